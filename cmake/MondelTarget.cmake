@@ -1,0 +1,50 @@
+# Shared settings for every target of the project: warnings, include root, sanitizers.
+
+function(mondel_settings target)
+  target_include_directories(${target} PUBLIC ${MONDEL_ROOT})
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(MONDEL_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
+  endif()
+  if(MONDEL_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=${MONDEL_SANITIZE} -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=all)
+    target_link_options(${target} PRIVATE -fsanitize=${MONDEL_SANITIZE})
+  endif()
+endfunction()
+
+# mondel_library(name SOURCES... [LIBS ...]) : a static library with the project's settings.
+function(mondel_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  mondel_settings(${name})
+  if(ARG_LIBS)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  endif()
+  if(ARG_PUBLIC_LIBS)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS})
+  endif()
+endfunction()
+
+# mondel_test(name SOURCES... LIBS ... [PROPERTIES ...]) : a GoogleTest executable run by ctest.
+function(mondel_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  mondel_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}"
+                                          TIMEOUT 300)
+endfunction()
+
+# mondel_bench(name SOURCES... LIBS ...) : a Google Benchmark executable (not run by ctest).
+function(mondel_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  mondel_settings(${name})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,113 @@
+#pragma once
+// A drawing surface over a 32-bit image that follows the classic GDI pixel rules:
+// - LineTo draws from the pen position up to, but not including, the end point;
+// - Rectangle and Ellipse take (X1, Y1, X2, Y2) with X2, Y2 exclusive, the outline in the pen
+//   and the inside in the brush (nothing inside when the brush is clear);
+// - pen mode pmNot inverts the pixels it touches instead of painting the pen colour;
+// - everything is clipped to the image (and to ClipRect when one is set), so any coordinates
+//   are safe.
+// Colours are TColor ($00BBGGRR, system colours with the top bit set) and are converted to the
+// image's format only inside this class.
+
+#include "common/Color.h"
+#include "common/Geometry.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+class QImage;
+
+enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+enum TPenMode : std::uint8_t { pmCopy, pmNot };
+enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
+
+enum TFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = std::uint8_t; // an OR of TFontStyle bits
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = psSolid;
+    TPenMode Mode = pmCopy;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+// A font by name, size and style. Size is in points at the screen's resolution; Height is the
+// same size in pixels (negative: character height without internal leading, as GDI has it).
+class TFont {
+public:
+    std::string Name = "MS Sans Serif";
+    TFontStyles Style = 0;
+    TColor Color = clWindowText;
+
+    int Size() const;
+    void SetSize(int Points);
+    int Height() const { return FHeight; }
+    void SetHeight(int Pixels) { FHeight = Pixels; }
+
+    friend bool operator==(const TFont&, const TFont&) = default;
+
+private:
+    int FHeight = -11; // 8 points at 96 pixels per inch
+};
+
+// The screen's resolution used for point sizes (96 unless the platform reports another).
+int ScreenPixelsPerInch();
+
+// The RGB value a TColor stands for, system colours resolved: $00RRGGBB.
+std::uint32_t ColorToRGB(TColor Color);
+
+class TBitmap;
+
+class TCanvas {
+public:
+    // Draws into Image, which must stay alive and is kept in Format_RGB32.
+    explicit TCanvas(QImage& Image);
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    int Width() const;
+    int Height() const;
+
+    TPoint PenPos() const { return FPenPos; }
+    void MoveTo(int X, int Y);
+    void LineTo(int X, int Y);
+
+    void Rectangle(int X1, int Y1, int X2, int Y2);
+    void Ellipse(int X1, int Y1, int X2, int Y2);
+    // Closed polygon: inside in the brush, outline in the pen.
+    void Polygon(std::span<const TPoint> Points);
+    // The rectangle in the brush only, no outline.
+    void FillRect(const TRect& R);
+    // Inverts every pixel of the rectangle.
+    void InvertRect(const TRect& R);
+
+    TColor Pixel(int X, int Y) const; // -1 outside the image
+    void SetPixel(int X, int Y, TColor Color);
+
+    // Text with its top-left corner at (X, Y) in Font; the background of the text cell is
+    // filled with the brush when the brush is solid, left alone when it is clear.
+    void TextOut(int X, int Y, std::string_view Text);
+    // As TextOut, but nothing is drawn outside Clip (the brush fills only Clip's part).
+    void TextRect(const TRect& Clip, int X, int Y, std::string_view Text);
+    int TextWidth(std::string_view Text) const;
+    int TextHeight(std::string_view Text) const;
+
+    // Copies Source with its top-left corner at (X, Y).
+    void Draw(int X, int Y, const TBitmap& Source);
+
+    QImage& Image() { return *FImage; }
+    const QImage& Image() const { return *FImage; }
+
+private:
+    QImage* FImage;
+    TPoint FPenPos;
+};
