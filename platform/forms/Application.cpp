@@ -1,0 +1,143 @@
+#include "platform/forms/Application.h"
+
+#include "common/Exceptions.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/gui/CodePage.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The desktop colours the forms were designed with, so Qt's own widgets match the controls
+// that draw themselves.
+QPalette DesktopPalette()
+{
+    QPalette P;
+    P.setColor(QPalette::Window, ToQColor(clBtnFace));
+    P.setColor(QPalette::Button, ToQColor(clBtnFace));
+    P.setColor(QPalette::WindowText, ToQColor(clWindowText));
+    P.setColor(QPalette::ButtonText, ToQColor(clBtnText));
+    P.setColor(QPalette::Base, ToQColor(clWindow));
+    P.setColor(QPalette::Text, ToQColor(clWindowText));
+    P.setColor(QPalette::Light, ToQColor(clBtnHighlight));
+    P.setColor(QPalette::Mid, ToQColor(clBtnShadow));
+    P.setColor(QPalette::Dark, ToQColor(clBtnShadow));
+    P.setColor(QPalette::Shadow, ToQColor(cl3DDkShadow));
+    P.setColor(QPalette::Highlight, ToQColor(clHighlight));
+    P.setColor(QPalette::HighlightedText, ToQColor(clHighlightText));
+    P.setColor(QPalette::Disabled, QPalette::WindowText, ToQColor(clGrayText));
+    P.setColor(QPalette::Disabled, QPalette::ButtonText, ToQColor(clGrayText));
+    P.setColor(QPalette::Disabled, QPalette::Text, ToQColor(clGrayText));
+    return P;
+}
+
+// The character a key press types, as the desktop's character messages give it: control
+// characters for Ctrl with a letter, none for keys that type nothing.
+char TypedCharacter(const QKeyEvent& Key)
+{
+    if ((Key.modifiers() & Qt::ControlModifier) && Key.key() >= Qt::Key_A &&
+        Key.key() <= Qt::Key_Z)
+        return static_cast<char>(Key.key() - Qt::Key_A + 1);
+    const std::string Text = ToCp1252(Key.text());
+    return Text.size() == 1 ? Text[0] : '\0';
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    Application = this;
+    Title = QFileInfo(applicationFilePath()).completeBaseName().toStdString();
+    setStyle(QStringLiteral("Fusion"));
+    setPalette(DesktopPalette());
+    setQuitOnLastWindowClosed(false);
+}
+
+// The forms go first: TComponent, the second base, is destroyed before QApplication.
+TApplication::~TApplication()
+{
+    Application = nullptr;
+}
+
+std::string TApplication::ExeName() const
+{
+    return applicationFilePath().toStdString();
+}
+
+int TApplication::Run()
+{
+    if (FTerminated)
+        return 0;
+    if (FMainForm)
+        FMainForm->show();
+    if (FTerminated)
+        return 0;
+    return exec();
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    quit();
+}
+
+void TApplication::ProcessMessages()
+{
+    processEvents();
+}
+
+void TApplication::BringToFront()
+{
+    QWidget* Front = activeModalWidget();
+    if (!Front)
+        Front = FMainForm;
+    if (!Front)
+        return;
+    if (Front->isMinimized())
+        Front->showNormal();
+    Front->raise();
+    Front->activateWindow();
+}
+
+void TApplication::ShowException(const std::string& Message)
+{
+    if (OnException) {
+        OnException(Message);
+        return;
+    }
+    // A message without a closing full stop gets one, as the platform's handler did.
+    std::string Text = Message;
+    if (!Text.empty() && static_cast<unsigned char>(Text.back()) > '.')
+        Text += '.';
+    QMessageBox::critical(activeWindow(), FromCp1252(Title), FromCp1252(Text));
+}
+
+bool TApplication::PreviewKey(QObject* Receiver, QEvent* Event)
+{
+    if (Event->type() != QEvent::KeyPress || !Receiver->isWidgetType())
+        return false;
+    auto* Form = dynamic_cast<TForm*>(static_cast<QWidget*>(Receiver)->window());
+    if (!Form || !Form->KeyPreview)
+        return false;
+    const char Key = TypedCharacter(*static_cast<QKeyEvent*>(Event));
+    return Key != '\0' && Form->PreviewKeyPress(Key);
+}
+
+bool TApplication::notify(QObject* Receiver, QEvent* Event)
+{
+    try {
+        if (PreviewKey(Receiver, Event))
+            return true;
+        return QApplication::notify(Receiver, Event);
+    } catch (const Exception& E) {
+        ShowException(E.Message());
+    } catch (const std::exception& E) {
+        ShowException(E.what());
+    }
+    return false;
+}

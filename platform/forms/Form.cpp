@@ -1,0 +1,141 @@
+#include "platform/forms/Form.h"
+
+#include "platform/forms/Application.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QResizeEvent>
+#include <QScreen>
+
+QPointer<TForm> TForm::LastActivated;
+
+TForm::TForm(TComponent* AOwner) : QWidget(nullptr), TComponent(AOwner) {}
+
+TForm::~TForm()
+{
+    if (FModalLoop)
+        FModalLoop->quit();
+}
+
+void TForm::SetDesignSize(int Width, int Height)
+{
+    resize(Width - NominalFrameWidth, Height - NominalFrameHeight);
+}
+
+void TForm::SetClientSize(int Width, int Height)
+{
+    resize(Width, Height);
+}
+
+void TForm::SetConstraints(TSizeConstraints Value)
+{
+    FConstraints = Value;
+    setMinimumSize(std::max(0, Value.MinWidth - NominalFrameWidth),
+                   std::max(0, Value.MinHeight - NominalFrameHeight));
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Value)
+{
+    if (Value == bsDialog) {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        setFixedSize(size());
+    } else {
+        setWindowFlags(Qt::Window);
+    }
+}
+
+void TForm::PlaceControl(QWidget* Control, TAlign Align, TAnchors Anchors)
+{
+    FLayout.Place(Control, size(), Align, Anchors);
+    FLayout.Realign(size());
+}
+
+int TForm::ShowModal()
+{
+    FModalResult = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop Loop;
+    FModalLoop = &Loop;
+    if (isVisible())
+        Loop.exec(QEventLoop::DialogExec);
+    FModalLoop = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return FModalResult == mrNone ? mrCancel : FModalResult;
+}
+
+void TForm::SetModalResult(int Value)
+{
+    FModalResult = Value;
+    if (Value != mrNone && FModalLoop)
+        close();
+}
+
+bool TForm::PreviewKeyPress(char Key)
+{
+    if (!KeyPreview || !OnKeyPress)
+        return false;
+    OnKeyPress(this, Key);
+    return Key == 0;
+}
+
+bool TForm::event(QEvent* Event)
+{
+    if (Event->type() == QEvent::WindowActivate) {
+        const TForm* Previous = LastActivated;
+        LastActivated = this;
+        if (Previous != this && OnActivate)
+            OnActivate(this);
+    }
+    return QWidget::event(Event);
+}
+
+void TForm::showEvent(QShowEvent* Event)
+{
+    QWidget::showEvent(Event);
+    if (Event->spontaneous())
+        return;
+    if (Position == poScreenCenter && !FPositioned)
+        CentreOnScreen();
+    FPositioned = true;
+    if (OnShow)
+        OnShow(this);
+}
+
+void TForm::hideEvent(QHideEvent* Event)
+{
+    QWidget::hideEvent(Event);
+    if (FModalLoop && !Event->spontaneous())
+        FModalLoop->quit();
+}
+
+void TForm::resizeEvent(QResizeEvent* Event)
+{
+    QWidget::resizeEvent(Event);
+    FLayout.Realign(Event->size());
+    if (OnResize)
+        OnResize(this);
+}
+
+void TForm::closeEvent(QCloseEvent* Event)
+{
+    QWidget::closeEvent(Event);
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+}
+
+void TForm::CentreOnScreen()
+{
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    if (!Screen)
+        return;
+    const QRect Area = Screen->availableGeometry();
+    const QSize Outer(width() + NominalFrameWidth, height() + NominalFrameHeight);
+    move(Area.x() + (Area.width() - Outer.width()) / 2,
+         Area.y() + (Area.height() - Outer.height()) / 2);
+}

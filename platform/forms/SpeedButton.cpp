@@ -1,0 +1,18 @@
+#include "platform/forms/SpeedButton.h"
+
+TSpeedButton::TSpeedButton(TComponent* AOwner, QWidget* Parent)
+    : QToolButton(Parent), TComponent(AOwner)
+{
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (OnClick)
+            OnClick(this);
+    });
+}
+
+void TSpeedButton::SetGlyph(const QPixmap& Glyph)
+{
+    setIcon(QIcon(Glyph));
+    setIconSize(Glyph.size());
+}
