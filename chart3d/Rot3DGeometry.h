@@ -1,0 +1,66 @@
+#pragma once
+// View geometry of the 3-D chart: the integer rotation matrix (scaled by 1000) built from the
+// view angles, the projection of model points to bitmap pixels, and the bounding cube. All
+// integer arithmetic is checked; an overflow raises EIntOverflow instead of wrapping.
+
+#include "chart3d/Rot3DTypes.h"
+#include "common/Geometry.h"
+
+#include <array>
+#include <cstdint>
+
+constexpr int RotMatScale = 1000;
+constexpr double MagNumerator = 4000;
+constexpr double MagLow = 0.1;
+constexpr double MagHigh = 5.0;
+constexpr int SizeLimit = 4000; // of the cube edge and of the axes
+constexpr int ScreenClamp = 30000;
+
+// Row-major, 0-based: Rows[0] gives screen x, Rows[1] screen y, Rows[2] the depth.
+using TRotMatrix = std::array<std::array<std::int32_t, 3>, 3>;
+
+// A turn about Z by AngleZ, then a tilt about X by AngleX (degrees).
+TRotMatrix RotMatrixTwoAngles(double AngleX, double AngleZ, TAxDir AxDir);
+// Turns about Z, Y and X applied to a point in the order X, Y, Z (degrees).
+TRotMatrix RotMatrixThreeAngles(double AngleX, double AngleY, double AngleZ, TAxDir AxDir);
+
+struct TModelPoint {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+    std::int32_t Z = 0;
+};
+
+// The matrix, the magnification divisor and the screen position of the model origin: all a
+// projection needs.
+struct TProjection {
+    const TRotMatrix& M;
+    std::int32_t MagDiv;
+    std::int32_t CentX;
+    std::int32_t CentY;
+
+    // Divisions truncate toward zero.
+    TPoint Project(std::int32_t X, std::int32_t Y, std::int32_t Z) const;
+    TPoint Project(const TModelPoint& P) const { return Project(P.X, P.Y, P.Z); }
+    // Larger is farther from the viewer.
+    std::int32_t Depth(std::int32_t X, std::int32_t Y, std::int32_t Z) const;
+};
+
+// Clamps each coordinate to -30000..30000, so drawing coordinates never overflow.
+void ClampCoords(int& X, int& Y);
+
+// Corner i has X = +Half when bit 2 of i is set, Y when bit 1, Z when bit 0 (else -Half), so
+// the corner diagonally opposite i is 7 - i.
+using TCubeCorners = std::array<TModelPoint, 8>;
+TCubeCorners CubeCorners(std::int32_t Half);
+// The corner's coordinate signs, +1 or -1.
+TModelPoint CornerSigns(int Corner);
+
+// The three corners that differ from corner c in one bit.
+constexpr int CubeNeighbours[8][3] = {{1, 2, 4}, {0, 3, 5}, {0, 3, 6}, {1, 2, 7},
+                                      {0, 5, 6}, {1, 4, 7}, {2, 4, 7}, {3, 5, 6}};
+// Each face as four corners in drawing order: Z+, Y+, Z-, Y-, X+, X-.
+constexpr int CubeFaces[6][4] = {{1, 5, 7, 3}, {2, 3, 7, 6}, {2, 6, 4, 0},
+                                 {0, 4, 5, 1}, {4, 5, 7, 6}, {0, 1, 3, 2}};
+// The faces containing corner c, in drawing order.
+constexpr int CornerFaces[8][3] = {{5, 3, 2}, {0, 3, 5}, {1, 2, 5}, {0, 1, 5},
+                                   {3, 4, 2}, {0, 3, 4}, {1, 2, 4}, {0, 4, 1}};

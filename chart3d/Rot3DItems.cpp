@@ -1,0 +1,68 @@
+// The item store of TRot3D and its conversion into the display list.
+
+#include "chart3d/ZYL_Rot3D.h"
+#include "common/CheckedInt.h"
+#include "common/Exceptions.h"
+
+#include <new>
+
+void TRot3D::SetAllocSize(int Value)
+{
+    if (Value >= 1 && Value <= 1000000)
+        FAllocSize = Value;
+}
+
+void TRot3D::AppendItem(double X, double Y, double Z, std::uint8_t Kind, std::uint8_t Param)
+{
+    if (FNumItems >= FItemCapacity) {
+        const int Capacity = CheckedAdd(FItemCapacity, FAllocSize);
+        FItems.resize(static_cast<std::size_t>(Capacity));
+        FItemCapacity = Capacity;
+    }
+    FItems[static_cast<std::size_t>(FNumItems)] = {X, Y, Z, FDataColor, Kind, Param};
+    FNumItems = CheckedAdd(FNumItems, 1);
+}
+
+void TRot3D::MarkAt(double X, double Y, double Z, std::uint8_t Mark)
+{
+    AppendItem(X, Y, Z, ikMark, Mark);
+}
+
+void TRot3D::DrawTo(double X, double Y, double Z)
+{
+    AppendItem(X, Y, Z, ikLine, static_cast<std::uint8_t>(FLineWidth));
+}
+
+void TRot3D::MoveTo(double X, double Y, double Z)
+{
+    AppendItem(X, Y, Z, ikMove, 0);
+}
+
+void TRot3D::Clear()
+{
+    FNumItems = 0;
+    std::vector<TRot3DItem>().swap(FItems);
+    FItemCapacity = 0;
+    ClearBitmap(FBitmap.Canvas());
+}
+
+void TRot3D::BuildDisplayList()
+{
+    if (FNumItems == 0) {
+        FDisp.FDispLen = 0;
+        return;
+    }
+    // Built aside and committed whole, so a failure leaves the previous picture intact.
+    TRot3DScaling Scaling = FScaling;
+    TRot3DPalette Palette = FPalette;
+    TRot3DDisplayList List;
+    try {
+        ScaleIntoDisplayList(Items(), Scaling, Palette, List);
+    } catch (const std::bad_alloc&) {
+        throw EZYLRot3DError(EZYLError::ComponentMessage(Name(), ": insufficient memory"));
+    }
+    FScaling = Scaling;
+    FPalette = Palette;
+    FDisp = std::move(List);
+    Paint();
+}

@@ -1,0 +1,218 @@
+// Painting of TRot3D: background, cube, axes, display list, names and frame, all into the
+// off-screen bitmap.
+
+#include "chart3d/ZYL_Rot3D.h"
+#include "common/CheckedInt.h"
+#include "components/ZYL_zylbase.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Unit vectors of the axes in the order they are drawn: Z, then Y, then X.
+constexpr TModelPoint AxisOrder[3] = {{0, 0, 1}, {0, 1, 0}, {1, 0, 0}};
+
+TModelPoint AlongAxis(const TModelPoint& Unit, std::int32_t Distance)
+{
+    return {CheckedMul(Unit.X, Distance), CheckedMul(Unit.Y, Distance),
+            CheckedMul(Unit.Z, Distance)};
+}
+
+std::int32_t SignDepth(const TProjection& P, int Corner)
+{
+    const TModelPoint S = CornerSigns(Corner);
+    return P.Depth(S.X, S.Y, S.Z);
+}
+
+// Low + (High - Low) * T / 400 per channel; system colours are resolved first.
+TColor FaceColor(TColor Low, TColor High, std::int32_t T)
+{
+    const std::uint32_t L = ColorToRGB(Low), H = ColorToRGB(High);
+    const auto Channel = [T](std::uint32_t A, std::uint32_t B, int Shift) {
+        const std::int32_t From = static_cast<std::int32_t>((A >> Shift) & 0xFF);
+        const std::int32_t To = static_cast<std::int32_t>((B >> Shift) & 0xFF);
+        return CheckedAdd(From, CheckedDiv(CheckedMul(CheckedSub(To, From), T), 400));
+    };
+    return RGBColor(Channel(L, H, 16), Channel(L, H, 8), Channel(L, H, 0));
+}
+
+// Draws Text with its centre on (X, Y).
+void TextCentred(TCanvas& Canvas, int X, int Y, const std::string& Text)
+{
+    Canvas.TextOut(CheckedSub(X, CheckedDiv(Canvas.TextWidth(Text), 2)),
+                   CheckedSub(Y, CheckedDiv(Canvas.TextHeight(Text), 2)), Text);
+}
+
+// Codes 200..209 stand for the digits; any other code above the symbols is its character.
+std::string MarkCharacter(std::uint8_t Code)
+{
+    const int Char = Code >= 200 && Code <= 209 ? Code - 152 : Code;
+    return std::string(1, static_cast<char>(Char));
+}
+
+constexpr std::uint8_t LastSymbolMark = 51;
+
+} // namespace
+
+void TRot3D::ClearBitmap(TCanvas& Canvas)
+{
+    FBitmap.SetSize(width(), height());
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Pen.Color = FColorChart;
+    Canvas.Brush.Color = FColorChart;
+    Canvas.Rectangle(0, 0, FBitmap.Width(), FBitmap.Height());
+}
+
+void TRot3D::RenderBitmap()
+{
+    TCanvas& Canvas = FBitmap.Canvas();
+    try {
+        ClearBitmap(Canvas);
+        RenderChart(&Canvas);
+        DrawFrame(Canvas, FFrameStyle, 0, 0, width() - 1, height() - 1, clWhite, clSilver, clGray,
+                  clBlack, FColorFrame);
+    } catch (...) {
+        // A picture cut short by an overflow would look valid; show the bare background.
+        ClearBitmap(Canvas);
+        throw;
+    }
+}
+
+int TRot3D::NearCorner() const
+{
+    const TProjection P = Projection();
+    int Near = 0;
+    for (int I = 1; I < 8; ++I)
+        if (SignDepth(P, I) < SignDepth(P, Near))
+            Near = I;
+    return Near;
+}
+
+void TRot3D::RenderChart(TCanvas* Canvas)
+{
+    if (OnBeforeRenderData)
+        OnBeforeRenderData(this, Canvas);
+    TCanvas& C = *Canvas;
+    const TProjection P = Projection();
+    const bool Box = FBoundBoxStyle != bbNone;
+    const int Near = NearCorner();
+    if (Box)
+        RenderCube(C, P, Near);
+    if (FShowAxes)
+        RenderAxes(C, P);
+    if (Box) {
+        C.Pen.Color = FColorCubeHidLin;
+        RenderEdges(C, P, 7 - Near);
+    }
+    RenderDisplayList(C, P);
+    C.Pen.Width = 1;
+    if (Box) {
+        // Over the data: these edges are in front of everything inside the cube.
+        C.Pen.Color = FColorCubeFrame;
+        RenderEdges(C, P, Near);
+    }
+    if (FShowAxes)
+        RenderAxisNames(C, P);
+    if (OnDataRendered)
+        OnDataRendered(this, Canvas);
+}
+
+void TRot3D::RenderCube(TCanvas& Canvas, const TProjection& P, int Near)
+{
+    Canvas.Pen.Color = FColorCubeFrame;
+    for (const int Face : CornerFaces[Near]) {
+        TPoint Points[4];
+        std::int32_t S = 0;
+        for (int K = 0; K < 4; ++K) {
+            const int Corner = CubeFaces[Face][K];
+            Points[K] = P.Project(FCorners[Corner]);
+            S = CheckedAdd(S, SignDepth(P, Corner));
+        }
+        // 0 for a face seen edge-on, 400 for one seen head-on.
+        const std::int32_t T = CheckedDiv(CheckedSub(0, S), 10);
+        Canvas.Brush.Color = FaceColor(FColorCubeFaceLow, FColorCubeFaceHigh, T);
+        Canvas.Brush.Style = FBoundBoxStyle == bbFrame ? bsClear : bsSolid;
+        Canvas.Polygon(Points);
+    }
+}
+
+void TRot3D::RenderAxes(TCanvas& Canvas, const TProjection& P)
+{
+    // The part inside the cube is drawn as if hidden behind the near faces.
+    const std::int32_t Inner = std::min(FAxSize, FBoxHalf);
+    for (const TModelPoint& Unit : AxisOrder) {
+        Canvas.Pen.Color = FColorCubeHidLin;
+        Canvas.MoveTo(FCentX, FCentY);
+        const TPoint A = P.Project(AlongAxis(Unit, Inner));
+        Canvas.LineTo(A.X, A.Y);
+        Canvas.Pen.Color = FColorCubeFrame;
+        const TPoint B = P.Project(AlongAxis(Unit, FAxSize));
+        Canvas.LineTo(B.X, B.Y);
+    }
+}
+
+void TRot3D::RenderEdges(TCanvas& Canvas, const TProjection& P, int From)
+{
+    const TPoint A = P.Project(FCorners[From]);
+    for (const int N : CubeNeighbours[From]) {
+        const TPoint B = P.Project(FCorners[N]);
+        Canvas.MoveTo(A.X, A.Y);
+        Canvas.LineTo(B.X, B.Y);
+    }
+}
+
+void TRot3D::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
+{
+    const TRot3DDisplayList& D = FDisp;
+    Canvas.Brush.Style = bsSolid;
+    // Pen and brush change only with the colour: a mark after a line keeps the line's width.
+    TColor Current = FPalette[D.FDispCode[0] & dcPaletteMask];
+    Canvas.Pen.Color = Current;
+    for (int J = 0; J < D.FDispLen; ++J) {
+        const std::uint8_t Code = D.FDispCode[J];
+        const TColor C = FPalette[Code & dcPaletteMask];
+        const std::uint8_t Kind = Code & dcKindMask;
+        if (Kind != dcMove && Kind != dcLine && Kind != dcMark)
+            continue;
+        TPoint Pt = P.Project(D.FDispX[J], D.FDispY[J], D.FDispZ[J]);
+        if (Kind != dcMove && C != Current) {
+            Canvas.Pen.Color = C;
+            if (Kind == dcMark)
+                Canvas.Brush.Color = C;
+            Current = C;
+        }
+        ClampCoords(Pt.X, Pt.Y);
+        if (Kind == dcMove) {
+            Canvas.MoveTo(Pt.X, Pt.Y);
+        } else if (Kind == dcLine) {
+            Canvas.Pen.Width = D.FDispWidth[J];
+            Canvas.LineTo(Pt.X, Pt.Y);
+        } else if (D.FDispMark[J] <= LastSymbolMark) {
+            DrawMark(Canvas, D.FDispMark[J], Pt.X, Pt.Y);
+        } else {
+            Canvas.Font.Name = FFont.Name;
+            Canvas.Font.Style = FTextFontStyle;
+            Canvas.Font.SetSize(FTextMarkSize);
+            Canvas.Font.Color = C;
+            Canvas.Brush.Style = bsClear;
+            TextCentred(Canvas, Pt.X, Pt.Y, MarkCharacter(D.FDispMark[J]));
+            // Filled symbols after a character must still be filled.
+            Canvas.Brush.Style = bsSolid;
+        }
+    }
+}
+
+void TRot3D::RenderAxisNames(TCanvas& Canvas, const TProjection& P)
+{
+    Canvas.Font = FFont;
+    Canvas.Brush.Style = bsClear;
+    const std::int32_t Distance = CheckedAdd(FAxSize, 50);
+    const std::string* Names[3] = {&FAxNameZ, &FAxNameY, &FAxNameX};
+    for (int A = 0; A < 3; ++A) {
+        const TPoint Pt = P.Project(AlongAxis(AxisOrder[A], Distance));
+        TextCentred(Canvas, Pt.X, Pt.Y, *Names[A]);
+    }
+}

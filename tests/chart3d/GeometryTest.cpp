@@ -1,0 +1,125 @@
+#include "chart3d/Rot3DGeometry.h"
+#include "common/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <limits>
+
+namespace {
+
+const TRotMatrix Identity{{{1000, 0, 0}, {0, 1000, 0}, {0, 0, 1000}}};
+
+TEST(RotMatrix, ZeroAnglesGiveIdentityAndHandednessSwapsColumns)
+{
+    EXPECT_EQ(RotMatrixTwoAngles(0, 0, adLeftHanded), Identity);
+    EXPECT_EQ(RotMatrixThreeAngles(0, 0, 0, adLeftHanded), Identity);
+    const TRotMatrix Swapped{{{0, 1000, 0}, {1000, 0, 0}, {0, 0, 1000}}};
+    EXPECT_EQ(RotMatrixTwoAngles(0, 0, adRightHanded), Swapped);
+    EXPECT_EQ(RotMatrixThreeAngles(0, 0, 0, adRightHanded), Swapped);
+}
+
+TEST(RotMatrix, TwoAnglesTurnAboutZThenTiltAboutX)
+{
+    // A quarter turn about Z maps X to screen y; a tilt of 90 about X sends Y into the depth
+    // and Z up the screen (screen y = -z).
+    EXPECT_EQ(RotMatrixTwoAngles(0, 90, adLeftHanded),
+              (TRotMatrix{{{0, -1000, 0}, {1000, 0, 0}, {0, 0, 1000}}}));
+    EXPECT_EQ(RotMatrixTwoAngles(90, 0, adLeftHanded),
+              (TRotMatrix{{{1000, 0, 0}, {0, 0, -1000}, {0, 1000, 0}}}));
+    // cos 60 = 0.5 exactly in the product 1000 * cos: 500; sin 60 * 1000 = 866.03 -> 866.
+    EXPECT_EQ(RotMatrixTwoAngles(0, 60, adLeftHanded),
+              (TRotMatrix{{{500, -866, 0}, {866, 500, 0}, {0, 0, 1000}}}));
+}
+
+TEST(RotMatrix, ThreeAnglesUseTheYAngle)
+{
+    EXPECT_EQ(RotMatrixThreeAngles(0, 90, 0, adLeftHanded),
+              (TRotMatrix{{{0, 0, 1000}, {0, 1000, 0}, {-1000, 0, 0}}}));
+    EXPECT_EQ(RotMatrixThreeAngles(90, 0, 0, adLeftHanded),
+              RotMatrixTwoAngles(90, 0, adLeftHanded));
+    EXPECT_EQ(RotMatrixThreeAngles(0, 0, 60, adLeftHanded),
+              RotMatrixTwoAngles(0, 60, adLeftHanded));
+}
+
+TEST(RotMatrix, NonFiniteAnglesRaiseOverflow)
+{
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const double Inf = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(RotMatrixTwoAngles(NaN, 0, adLeftHanded), EIntOverflow);
+    EXPECT_THROW(RotMatrixTwoAngles(0, Inf, adLeftHanded), EIntOverflow);
+    EXPECT_THROW(RotMatrixThreeAngles(0, -Inf, 0, adLeftHanded), EIntOverflow);
+    EXPECT_NO_THROW(RotMatrixTwoAngles(1e300, -1e300, adLeftHanded)); // huge but finite
+}
+
+TEST(Projection, DividesTruncatingTowardZeroAroundTheCentre)
+{
+    const TProjection P{Identity, 3000, 100, 50};
+    EXPECT_EQ(P.Project(-5, 5, 9), (TPoint{99, 51})); // -5000 / 3000 -> -1, not -2
+    EXPECT_EQ(P.Project(2, -2, 0), (TPoint{100, 50}));
+    EXPECT_EQ(P.Depth(0, 0, -7), -7000);
+    const TRotMatrix Mixed{{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}};
+    const TProjection Q{Mixed, 1, 0, 0};
+    EXPECT_EQ(Q.Project(1, 10, 100), (TPoint{321, 654}));
+    EXPECT_EQ(Q.Depth(1, 10, 100), 987);
+}
+
+TEST(Projection, OverflowRaisesInsteadOfWrapping)
+{
+    const TProjection P{Identity, 5000, 0, 0};
+    EXPECT_THROW(P.Project(3'000'000, 0, 0), EIntOverflow);
+    EXPECT_THROW(P.Depth(0, 0, -3'000'000), EIntOverflow);
+    const TRotMatrix Sum{{{1000, 1000, 0}, {0, 0, 0}, {0, 0, 0}}};
+    EXPECT_THROW((TProjection{Sum, 1, 0, 0}.Project(2'000'000, 2'000'000, 0)), EIntOverflow);
+    EXPECT_THROW((TProjection{Identity, 1, INT32_MAX, 0}.Project(1, 0, 0)), EIntOverflow);
+}
+
+TEST(Projection, ClampCoordsLimitsEachCoordinate)
+{
+    int X = -40000, Y = 30001;
+    ClampCoords(X, Y);
+    EXPECT_EQ(X, -30000);
+    EXPECT_EQ(Y, 30000);
+    X = 123;
+    Y = -30000;
+    ClampCoords(X, Y);
+    EXPECT_EQ(X, 123);
+    EXPECT_EQ(Y, -30000);
+}
+
+TEST(Cube, CornersFollowTheirIndexBits)
+{
+    const TCubeCorners C = CubeCorners(400);
+    EXPECT_EQ(C[0].X, -400);
+    EXPECT_EQ(C[7].Z, 400);
+    EXPECT_EQ(C[4].X, 400); // bit 2 is X
+    EXPECT_EQ(C[4].Y, -400);
+    EXPECT_EQ(C[2].Y, 400); // bit 1 is Y
+    EXPECT_EQ(C[1].Z, 400); // bit 0 is Z
+    for (int I = 0; I < 8; ++I) {
+        EXPECT_EQ(C[7 - I].X, -C[I].X);
+        EXPECT_EQ(C[7 - I].Y, -C[I].Y);
+        EXPECT_EQ(C[7 - I].Z, -C[I].Z);
+    }
+}
+
+TEST(Cube, TablesAreConsistent)
+{
+    for (int C = 0; C < 8; ++C)
+        for (const int N : CubeNeighbours[C])
+            EXPECT_EQ(std::popcount(unsigned(C ^ N)), 1) << C << " " << N;
+    // Each face's four corners share one coordinate; consecutive corners are neighbours.
+    for (int F = 0; F < 6; ++F) {
+        const int* K = CubeFaces[F];
+        EXPECT_NE((K[0] & K[1] & K[2] & K[3]) | (~(K[0] | K[1] | K[2] | K[3]) & 7), 0) << F;
+        for (int I = 0; I < 4; ++I)
+            EXPECT_EQ(std::popcount(unsigned(K[I] ^ K[(I + 1) % 4])), 1) << F;
+    }
+    for (int C = 0; C < 8; ++C)
+        for (const int F : CornerFaces[C]) {
+            const int* K = CubeFaces[F];
+            EXPECT_TRUE(K[0] == C || K[1] == C || K[2] == C || K[3] == C) << C << " " << F;
+        }
+}
+
+} // namespace
