@@ -1,0 +1,12 @@
+#pragma once
+// The thread's last error for the POSIX backend: an errno value, or a text of our own for
+// failures that have no errno (such as a window class that is already registered).
+
+#include <string>
+
+namespace os::posix {
+
+void SetLastErrno(int Errno);
+void SetLastErrorText(std::string Text);
+
+} // namespace os::posix

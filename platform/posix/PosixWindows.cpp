@@ -1,0 +1,403 @@
+// Message windows on POSIX: each window is a listening Unix-domain socket in the private
+// directory, win-XXXXXXXX.sock, with a record win-XXXXXXXX.info beside it naming its class and
+// window name. A connection carries one request frame and gets one reply frame back.
+
+#include "common/StrUtils.h"
+#include "platform/OsServices.h"
+#include "platform/posix/PosixDir.h"
+#include "platform/posix/PosixError.h"
+#include "platform/posix/PosixFrame.h"
+#include "platform/posix/PosixLoop.h"
+#include "platform/posix/PosixSocket.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <poll.h>
+#include <random>
+#include <set>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace os::posix {
+namespace {
+
+// How long a connected peer may take to deliver its frame before it is dropped; keeps a
+// stalled sender from freezing this process's dispatch.
+constexpr std::chrono::milliseconds kFrameDeadline{2000};
+constexpr char kRecordMagic[] = "MondelWindow 1";
+
+struct TWindow {
+    std::string ClassKey;
+    TCopyDataHandler Handler;
+    int ListenFd = -1;
+    std::string SocketPath;
+    std::string RecordPath;
+};
+
+struct TRecord {
+    std::string ClassName;
+    std::string WindowName;
+};
+
+std::map<THandle, TWindow>& Windows()
+{
+    static std::map<THandle, TWindow> Map;
+    return Map;
+}
+
+std::set<std::string>& Classes()
+{
+    static std::set<std::string> Set;
+    return Set;
+}
+
+std::string EntryPath(const std::string& Dir, THandle Window, const char* Suffix)
+{
+    char Name[32];
+    std::snprintf(Name, sizeof Name, "/win-%08x.%s", Window, Suffix);
+    return Dir + Name;
+}
+
+enum class TLiveness { Alive, Dead, Unknown };
+
+// Whether anyone listens on the socket; a full queue still means a (busy) window.
+TLiveness Probe(const std::string& SocketPath)
+{
+    int Errno = 0;
+    TFd Fd(ConnectTo(SocketPath, Errno));
+    if (Fd.Get() >= 0 || Errno == EAGAIN)
+        return TLiveness::Alive;
+    return (Errno == ECONNREFUSED || Errno == ENOENT) ? TLiveness::Dead : TLiveness::Unknown;
+}
+
+void RemoveEntry(const std::string& Dir, THandle Window)
+{
+    unlink(EntryPath(Dir, Window, "info").c_str());
+    unlink(EntryPath(Dir, Window, "sock").c_str());
+}
+
+std::optional<TRecord> ReadRecord(const std::string& Path)
+{
+    std::ifstream In(Path, std::ios::binary);
+    std::string Magic, Pid, ClassLine, NameLine;
+    if (!std::getline(In, Magic) || Magic != kRecordMagic || !std::getline(In, Pid) ||
+        !std::getline(In, ClassLine) || !std::getline(In, NameLine) ||
+        ClassLine.rfind("class ", 0) != 0 || NameLine.rfind("name ", 0) != 0)
+        return std::nullopt;
+    return TRecord{UnescapeName(ClassLine.substr(6)), UnescapeName(NameLine.substr(5))};
+}
+
+bool WriteRecord(const std::string& Path, const std::string& ClassName,
+                 const std::string& WindowName)
+{
+    // Written aside and renamed, so a reader never sees half a record.
+    const std::string Temporary = Path + ".tmp";
+    {
+        std::ofstream Out(Temporary, std::ios::binary | std::ios::trunc);
+        Out << kRecordMagic << "\npid " << getpid() << "\nclass " << EscapeName(ClassName)
+            << "\nname " << EscapeName(WindowName) << "\n";
+        if (!Out.flush())
+            return false;
+    }
+    return std::rename(Temporary.c_str(), Path.c_str()) == 0;
+}
+
+THandle NewCandidate()
+{
+    static std::mt19937 Generator{std::random_device{}() ^ static_cast<unsigned>(getpid())};
+    // 31 bits, so peers that read handles as signed numbers see them positive.
+    std::uniform_int_distribution<std::uint32_t> Range(1, 0x7fffffff);
+    THandle Candidate = 0;
+    do {
+        Candidate = Range(Generator);
+    } while (Windows().count(Candidate) != 0);
+    return Candidate;
+}
+
+// Binds Fd at a fresh handle's socket path; the bind itself reserves the handle across
+// processes. Leftovers of dead processes at the chosen path are cleared.
+THandle BindFreshHandle(int Fd, const std::string& Dir)
+{
+    for (int Attempt = 0; Attempt < 64; ++Attempt) {
+        const THandle Candidate = NewCandidate();
+        const std::string Path = EntryPath(Dir, Candidate, "sock");
+        sockaddr_un Address{};
+        Address.sun_family = AF_UNIX;
+        if (Path.size() >= sizeof Address.sun_path) {
+            SetLastErrno(ENAMETOOLONG);
+            return 0;
+        }
+        std::memcpy(Address.sun_path, Path.c_str(), Path.size() + 1);
+        if (bind(Fd, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) == 0)
+            return Candidate;
+        if (errno != EADDRINUSE) {
+            SetLastErrno(errno);
+            return 0;
+        }
+        if (Probe(Path) == TLiveness::Dead)
+            RemoveEntry(Dir, Candidate);
+    }
+    SetLastErrno(EADDRINUSE);
+    return 0;
+}
+
+} // namespace
+
+void ServeWindow(THandle Window)
+{
+    auto It = Windows().find(Window);
+    if (It == Windows().end())
+        return;
+    TFd Connection(accept4(It->second.ListenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+    if (Connection.Get() < 0 || !PeerIsThisUser(Connection.Get()))
+        return;
+    const auto Deadline = TClock::now() + kFrameDeadline;
+    std::array<unsigned char, kRequestHeaderSize> HeaderBytes{};
+    if (!ReadFull(Connection.Get(), HeaderBytes.data(), HeaderBytes.size(), Deadline))
+        return;
+    const auto Header = DecodeRequestHeader(HeaderBytes);
+    if (!Header || Header->Target != Window)
+        return;
+    std::string Body;
+    if (!ReadBody(Connection.Get(), Body, Header->CbData, Deadline))
+        return;
+    // A copy: the handler may destroy its own window.
+    const TCopyDataHandler Handler = It->second.Handler;
+    const TCopyData Data{static_cast<std::uintptr_t>(Header->DwData), Header->CbData, Body.data()};
+    const std::intptr_t Result = Handler ? Handler(Header->Sender, Data) : 0;
+    const auto Reply = EncodeReply(Result);
+    WriteFull(Connection.Get(), Reply.data(), Reply.size(), TClock::now() + kFrameDeadline);
+}
+
+} // namespace os::posix
+
+using namespace os::posix;
+
+bool os::RegisterWindowClass(const std::string& ClassName)
+{
+    if (!Classes().insert(AsciiLowerCase(ClassName)).second) {
+        SetLastErrorText("Class already exists.");
+        return false;
+    }
+    return true;
+}
+
+bool os::UnregisterWindowClass(const std::string& ClassName)
+{
+    const std::string Key = AsciiLowerCase(ClassName);
+    if (Classes().count(Key) == 0) {
+        SetLastErrorText("Class does not exist.");
+        return false;
+    }
+    for (const auto& [Handle, Window] : Windows()) {
+        if (Window.ClassKey == Key) {
+            SetLastErrorText("Class still has open windows.");
+            return false;
+        }
+    }
+    Classes().erase(Key);
+    return true;
+}
+
+os::THandle os::CreateMessageWindow(const std::string& ClassName, const std::string& WindowName,
+                                    TCopyDataHandler Handler)
+{
+    const std::string Key = AsciiLowerCase(ClassName);
+    if (Classes().count(Key) == 0) {
+        SetLastErrorText("Cannot find window class.");
+        return 0;
+    }
+    const auto Dir = PrivateDir();
+    if (!Dir)
+        return 0;
+    TFd Fd(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (Fd.Get() < 0) {
+        SetLastErrno(errno);
+        return 0;
+    }
+    const THandle Handle = BindFreshHandle(Fd.Get(), *Dir);
+    if (Handle == 0)
+        return 0;
+    TWindow Window{Key, std::move(Handler), -1, EntryPath(*Dir, Handle, "sock"),
+                   EntryPath(*Dir, Handle, "info")};
+    if (listen(Fd.Get(), 64) != 0 || !WriteRecord(Window.RecordPath, ClassName, WindowName)) {
+        SetLastErrno(errno);
+        RemoveEntry(*Dir, Handle);
+        return 0;
+    }
+    Window.ListenFd = Fd.Release();
+    WatchFd(Window.ListenFd, TSourceKind::Window, Handle);
+    Windows().emplace(Handle, std::move(Window));
+    return Handle;
+}
+
+void os::DestroyMessageWindow(THandle Window)
+{
+    auto It = Windows().find(Window);
+    if (It == Windows().end())
+        return;
+    // The record goes first, so no one finds a window that is about to stop listening.
+    unlink(It->second.RecordPath.c_str());
+    unlink(It->second.SocketPath.c_str());
+    UnwatchFd(It->second.ListenFd);
+    close(It->second.ListenFd);
+    Windows().erase(It);
+}
+
+os::THandle os::FindMessageWindow(const std::string& ClassName, const std::string& WindowName)
+{
+    const auto Dir = PrivateDir();
+    if (!Dir)
+        return 0;
+    DIR* Listing = opendir(Dir->c_str());
+    if (Listing == nullptr)
+        return 0;
+    const std::string ClassKey = AsciiLowerCase(ClassName);
+    const std::string NameKey = AsciiLowerCase(WindowName);
+    THandle Found = 0;
+    while (Found == 0) {
+        const dirent* Entry = readdir(Listing);
+        if (Entry == nullptr)
+            break;
+        unsigned Handle = 0;
+        char Tail = 0;
+        if (std::strlen(Entry->d_name) != 17 ||
+            std::sscanf(Entry->d_name, "win-%8x.inf%c", &Handle, &Tail) != 2 || Tail != 'o' ||
+            Handle == 0)
+            continue;
+        const auto Record = ReadRecord(*Dir + "/" + Entry->d_name);
+        if (!Record || AsciiLowerCase(Record->ClassName) != ClassKey ||
+            AsciiLowerCase(Record->WindowName) != NameKey)
+            continue;
+        if (Windows().count(Handle) != 0) {
+            Found = Handle;
+            continue;
+        }
+        switch (Probe(EntryPath(*Dir, Handle, "sock"))) {
+        case TLiveness::Alive:
+            Found = Handle;
+            break;
+        case TLiveness::Dead:
+            RemoveEntry(*Dir, Handle);
+            break;
+        case TLiveness::Unknown:
+            break;
+        }
+    }
+    closedir(Listing);
+    return Found;
+}
+
+bool os::WindowExists(THandle Window)
+{
+    if (Window == 0)
+        return false;
+    if (Windows().count(Window) != 0)
+        return true;
+    const auto Dir = PrivateDir();
+    if (!Dir)
+        return false;
+    switch (Probe(EntryPath(*Dir, Window, "sock"))) {
+    case TLiveness::Alive:
+        return true;
+    case TLiveness::Dead:
+        RemoveEntry(*Dir, Window);
+        return false;
+    case TLiveness::Unknown:
+        return false;
+    }
+    return false;
+}
+
+std::optional<std::intptr_t> os::SendCopyData(THandle Target, THandle Sender, const TCopyData& Data,
+                                              std::chrono::milliseconds Timeout)
+{
+    if (Data.cbData > kMaxCopyData || (Data.cbData > 0 && Data.lpData == nullptr)) {
+        SetLastErrno(EINVAL);
+        return std::nullopt;
+    }
+    // A window of this process gets the call directly, as on Windows.
+    if (auto Own = Windows().find(Target); Own != Windows().end()) {
+        const TCopyDataHandler Handler = Own->second.Handler;
+        return Handler ? Handler(Sender, Data) : 0;
+    }
+    const auto Dir = PrivateDir();
+    if (!Dir || Target == 0) {
+        if (Target == 0)
+            SetLastErrorText("Invalid window handle.");
+        return std::nullopt;
+    }
+    const bool Bounded = Timeout >= std::chrono::milliseconds::zero();
+    const auto Deadline = TClock::now() + (Bounded ? Timeout : std::chrono::milliseconds::zero());
+    auto WaitMs = [&] { return Bounded ? MillisecondsLeft(Deadline) : -1; };
+    const std::string Path = EntryPath(*Dir, Target, "sock");
+
+    int Errno = 0;
+    TFd Fd(ConnectTo(Path, Errno));
+    while (Fd.Get() < 0 && Errno == EAGAIN && WaitMs() != 0) {
+        // The peer's queue is full: let our own windows work while it catches up.
+        DispatchOnce(std::min(10, WaitMs() < 0 ? 10 : WaitMs()));
+        Fd.Reset(ConnectTo(Path, Errno));
+    }
+    if (Fd.Get() < 0) {
+        if (Errno == ENOENT || Errno == ECONNREFUSED)
+            SetLastErrorText("Invalid window handle.");
+        else
+            SetLastErrno(Errno);
+        return std::nullopt;
+    }
+    if (!PeerIsThisUser(Fd.Get())) {
+        SetLastErrorText("The window belongs to another user.");
+        return std::nullopt;
+    }
+
+    const std::string Frame = EncodeRequest(Target, Sender, Data);
+    std::size_t Written = 0;
+    std::array<unsigned char, kReplySize> Reply{};
+    std::size_t Read = 0;
+    while (true) {
+        const bool Writing = Written < Frame.size();
+        pollfd Poll[2] = {{Fd.Get(), static_cast<short>(Writing ? POLLOUT : POLLIN), 0},
+                          {EpollFd(), POLLIN, 0}};
+        const int Wait = WaitMs();
+        if (Wait == 0) {
+            SetLastErrno(ETIMEDOUT);
+            return std::nullopt;
+        }
+        if (poll(Poll, 2, Wait) < 0) {
+            if (errno == EINTR)
+                continue;
+            SetLastErrno(errno);
+            return std::nullopt;
+        }
+        // Messages to our own windows are served while we wait: that is how a reply that the
+        // peer sends back before returning reaches us.
+        if (Poll[1].revents & POLLIN)
+            DispatchOnce(0);
+        if (Poll[0].revents == 0)
+            continue;
+        const ssize_t Count =
+            Writing ? send(Fd.Get(), Frame.data() + Written, Frame.size() - Written, MSG_NOSIGNAL)
+                    : recv(Fd.Get(), Reply.data() + Read, Reply.size() - Read, 0);
+        if (Count < 0 && (errno == EAGAIN || errno == EINTR))
+            continue;
+        if (Count <= 0) {
+            SetLastErrorText("The receiving window closed the connection without an answer.");
+            return std::nullopt;
+        }
+        (Writing ? Written : Read) += static_cast<std::size_t>(Count);
+        if (Read == Reply.size()) {
+            const auto Result = DecodeReply(Reply);
+            if (!Result)
+                SetLastErrorText("The receiving window sent a malformed answer.");
+            return Result ? std::optional<std::intptr_t>(static_cast<std::intptr_t>(*Result))
+                          : std::nullopt;
+        }
+    }
+}
