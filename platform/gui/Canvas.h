@@ -13,6 +13,7 @@
 #include "common/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,6 +65,7 @@ int ScreenPixelsPerInch();
 std::uint32_t ColorToRGB(TColor Color);
 
 class TBitmap;
+struct TFontCache;
 
 class TCanvas {
 public:
@@ -77,9 +79,17 @@ public:
     int Width() const;
     int Height() const;
 
+    // Limits all drawing to R as well as to the image; ResetClipRect lifts the limit.
+    void SetClipRect(const TRect& R);
+    void ResetClipRect();
+    // The rectangle drawing is limited to: the image, narrowed by the clip rectangle if set.
+    TRect ClipRect() const;
+
     TPoint PenPos() const { return FPenPos; }
     void MoveTo(int X, int Y);
     void LineTo(int X, int Y);
+    // MoveTo the first point, then LineTo each of the others.
+    void Polyline(std::span<const TPoint> Points);
 
     void Rectangle(int X1, int Y1, int X2, int Y2);
     void Ellipse(int X1, int Y1, int X2, int Y2);
@@ -93,10 +103,12 @@ public:
     TColor Pixel(int X, int Y) const; // -1 outside the image
     void SetPixel(int X, int Y, TColor Color);
 
+    // Text needs a QGuiApplication (fonts); without one the text calls draw nothing and measure 0.
     // Text with its top-left corner at (X, Y) in Font; the background of the text cell is
     // filled with the brush when the brush is solid, left alone when it is clear.
     void TextOut(int X, int Y, std::string_view Text);
-    // As TextOut, but nothing is drawn outside Clip (the brush fills only Clip's part).
+    // As TextOut, but nothing is drawn outside Clip; a solid brush fills all of Clip (not only
+    // the text cell), as an opaque clipped text call does.
     void TextRect(const TRect& Clip, int X, int Y, std::string_view Text);
     int TextWidth(std::string_view Text) const;
     int TextHeight(std::string_view Text) const;
@@ -108,6 +120,13 @@ public:
     const QImage& Image() const { return *FImage; }
 
 private:
+    // Text clipped to Clip; a solid brush fills the text cell, or all of Clip when FillClip.
+    void PaintText(const TRect& Clip, bool FillClip, int X, int Y, std::string_view Text);
+
     QImage* FImage;
     TPoint FPenPos;
+    TRect FClipRect;
+    bool FHasClipRect = false;
+    // The Qt font last built from Font; shared by copies of the canvas, rebuilt when Font changes.
+    mutable std::shared_ptr<TFontCache> FFontCache;
 };

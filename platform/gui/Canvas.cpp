@@ -1,0 +1,382 @@
+#include "platform/gui/Canvas.h"
+
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/Raster.h"
+#include "platform/gui/Surface.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+using Raster::TSpan;
+
+namespace {
+
+// Coordinates of rectangles are limited to this range before any arithmetic; far outside
+// every image, so what is visible does not change.
+constexpr int CoordLimit = 1 << 30;
+// Ellipse boxes are limited further so the exact row arithmetic stays in 128 bits.
+constexpr int EllipseLimit = 1 << 29;
+// A wider pen would cost its square per pixel for nothing a screen can show.
+constexpr int MaxPenWidth = 500;
+
+int Limit(int V, int L)
+{
+    return std::clamp(V, -L, L);
+}
+
+void Order(int& A, int& B)
+{
+    if (B < A)
+        std::swap(A, B);
+}
+
+int PenWidth(const TPen& Pen)
+{
+    return std::clamp(Pen.Width, 1, MaxPenWidth);
+}
+
+// One-pixel pens draw their dash patterns as runs of on and off pixels, counted from the
+// start of each line.
+bool PatternOn(TPenStyle Style, std::int64_t Step)
+{
+    static constexpr std::array<int, 2> Dash = {18, 6}, Dot = {3, 3};
+    static constexpr std::array<int, 4> DashDot = {9, 6, 3, 6};
+    static constexpr std::array<int, 6> DashDotDot = {9, 3, 3, 3, 3, 3};
+    std::span<const int> Runs;
+    switch (Style) {
+    case psDash:
+        Runs = Dash;
+        break;
+    case psDot:
+        Runs = Dot;
+        break;
+    case psDashDot:
+        Runs = DashDot;
+        break;
+    case psDashDotDot:
+        Runs = DashDotDot;
+        break;
+    default:
+        return true;
+    }
+    int Period = 0;
+    for (int R : Runs)
+        Period += R;
+    auto Pos = static_cast<int>(Step % Period);
+    for (std::size_t K = 0; K < Runs.size(); ++K) {
+        if (Pos < Runs[K])
+            return K % 2 == 0;
+        Pos -= Runs[K];
+    }
+    return true;
+}
+
+TSpan ClipSpan(TSpan S, const TRect& Clip)
+{
+    return {std::max(S.Left, Clip.Left), std::min(S.Right, Clip.Right)};
+}
+
+template <class P> void EmitSpan(P& Plot, int Y, TSpan S, const TRect& Clip)
+{
+    S = ClipSpan(S, Clip);
+    if (!S.Empty())
+        Plot.Span(Y, S.Left, S.Right);
+}
+
+template <class P> void FillBox(P& Plot, const TRect& Clip, const TRect& R)
+{
+    const TRect I = Raster::Intersect(R, Clip);
+    for (int Y = I.Top; Y < I.Bottom; ++Y)
+        Plot.Span(Y, I.Left, I.Right);
+}
+
+// The one-pixel outline of R, each pixel once.
+template <class P> void OutlineBox(P& Plot, const TRect& Clip, const TRect& R)
+{
+    const int Last = R.Bottom - 1;
+    if (R.Top >= Clip.Top && R.Top < Clip.Bottom)
+        EmitSpan(Plot, R.Top, {R.Left, R.Right}, Clip);
+    if (Last > R.Top && Last >= Clip.Top && Last < Clip.Bottom)
+        EmitSpan(Plot, Last, {R.Left, R.Right}, Clip);
+    const int Y0 = std::max(R.Top + 1, Clip.Top), Y1 = std::min(Last, Clip.Bottom);
+    for (int Y = Y0; Y < Y1; ++Y) {
+        EmitSpan(Plot, Y, {R.Left, R.Left + 1}, Clip);
+        if (R.Right - 1 > R.Left)
+            EmitSpan(Plot, Y, {R.Right - 1, R.Right}, Clip);
+    }
+}
+
+// The pen's path through Points (closed: back to the first); each segment leaves out its end
+// pixel, which the next segment starts with. Wider pens stamp a round nib on every pixel.
+template <class P>
+void StrokePath(P& Plot, const TRect& Clip, const TPen& Pen, std::span<const TPoint> Points,
+                bool Closed)
+{
+    const std::size_t N = Points.size();
+    if (Pen.Style == psClear || N < 2)
+        return;
+    const std::size_t Segments = Closed ? N : N - 1;
+    auto Walk = [&](std::size_t K, const TRect& Area, auto&& Plotter) {
+        const TPoint& A = Points[K];
+        const TPoint& B = Points[(K + 1) % N];
+        Raster::WalkLine(A.X, A.Y, B.X, B.Y, Area, Plotter);
+    };
+    const int W = PenWidth(Pen);
+    if (W == 1) {
+        for (std::size_t K = 0; K < Segments; ++K) {
+            if (Pen.Style == psSolid)
+                Walk(K, Clip, [&](int X, int Y, std::int64_t) { Plot.Pixel(X, Y); });
+            else
+                Walk(K, Clip, [&](int X, int Y, std::int64_t I) {
+                    if (PatternOn(Pen.Style, I))
+                        Plot.Pixel(X, Y);
+                });
+        }
+        return;
+    }
+    const Raster::TNib Nib = Raster::MakeNib(W);
+    const int Hi = Nib.Lo + W - 1;
+    // Centres this far outside the clip still reach into it.
+    const TRect Reach{Clip.Left - Hi, Clip.Top - Hi, Clip.Right - Nib.Lo, Clip.Bottom - Nib.Lo};
+    auto Stamp = [&](int X, int Y, std::int64_t) {
+        for (std::size_t K = 0; K < Nib.Rows.size(); ++K) {
+            const int RowY = Y + Nib.Lo + static_cast<int>(K);
+            if (RowY >= Clip.Top && RowY < Clip.Bottom)
+                EmitSpan(Plot, RowY, {X + Nib.Rows[K].Left, X + Nib.Rows[K].Right}, Clip);
+        }
+    };
+    for (std::size_t K = 0; K < Segments; ++K)
+        Walk(K, Reach, Stamp);
+}
+
+// Row Y of the ellipse filling Box, in image coordinates; empty outside its rows.
+TSpan EllipseSpan(const TRect& Box, int Y)
+{
+    if (Raster::IsEmpty(Box) || Y < Box.Top || Y >= Box.Bottom)
+        return {};
+    const TSpan S = Raster::EllipseRow(Box.Width(), Box.Height(), Y - Box.Top);
+    return {Box.Left + S.Left, Box.Left + S.Right};
+}
+
+TSurface SurfaceOf(QImage& Image, const TRect& Clip)
+{
+    if (Image.isNull() || Raster::IsEmpty(Clip))
+        return {};
+    if (Image.format() != QImage::Format_RGB32)
+        Image.convertTo(QImage::Format_RGB32);
+    return {reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / 4, Clip};
+}
+
+} // namespace
+
+TCanvas::TCanvas(QImage& Image) : FImage(&Image)
+{
+    if (!Image.isNull() && Image.format() != QImage::Format_RGB32)
+        Image.convertTo(QImage::Format_RGB32);
+}
+
+int TCanvas::Width() const
+{
+    return FImage->width();
+}
+
+int TCanvas::Height() const
+{
+    return FImage->height();
+}
+
+void TCanvas::SetClipRect(const TRect& R)
+{
+    FClipRect = R;
+    FHasClipRect = true;
+}
+
+void TCanvas::ResetClipRect()
+{
+    FHasClipRect = false;
+}
+
+TRect TCanvas::ClipRect() const
+{
+    TRect R{0, 0, Width(), Height()};
+    if (FHasClipRect)
+        R = Raster::Intersect(R, FClipRect);
+    return Raster::IsEmpty(R) ? TRect{} : R;
+}
+
+void TCanvas::MoveTo(int X, int Y)
+{
+    FPenPos = {X, Y};
+}
+
+void TCanvas::LineTo(int X, int Y)
+{
+    const std::array<TPoint, 2> Points = {FPenPos, TPoint{X, Y}};
+    Polyline(Points);
+}
+
+void TCanvas::Polyline(std::span<const TPoint> Points)
+{
+    if (Points.empty())
+        return;
+    FPenPos = Points.back();
+    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    if (!S.Bits)
+        return;
+    Render(S, Pen.Mode, PixelOf(Pen.Color), 0, PenWidth(Pen) > 1,
+           [&](auto& P, auto&) { StrokePath(P, S.Clip, Pen, Points, false); });
+}
+
+void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
+{
+    X1 = Limit(X1, CoordLimit), X2 = Limit(X2, CoordLimit);
+    Y1 = Limit(Y1, CoordLimit), Y2 = Limit(Y2, CoordLimit);
+    Order(X1, X2);
+    Order(Y1, Y2);
+    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    if (X1 == X2 || Y1 == Y2 || !S.Bits)
+        return;
+    const TRect Box{X1, Y1, X2, Y2};
+    const bool Fill = Brush.Style == bsSolid;
+    if (Pen.Style == psClear) {
+        if (Fill)
+            Render(S, Pen.Mode, 0, PixelOf(Brush.Color), false,
+                   [&](auto&, auto& B) { FillBox(B, S.Clip, Box); });
+        return;
+    }
+    const int W = PenWidth(Pen);
+    const int Lo = -((W - 1) / 2), Hi = Lo + W - 1;
+    // The inside starts where the pen, centred on the outline pixels, stops.
+    const TRect Inside{X1 + Hi + 1, Y1 + Hi + 1, X2 - 1 + Lo, Y2 - 1 + Lo};
+    const bool Simple = W == 1 && Pen.Style == psSolid;
+    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), !Simple, [&](auto& P, auto& B) {
+        if (Fill)
+            FillBox(B, S.Clip, Inside);
+        if (Simple) {
+            OutlineBox(P, S.Clip, Box);
+        } else {
+            const std::array<TPoint, 4> Corners = {TPoint{X1, Y1}, TPoint{X2 - 1, Y1},
+                                                   TPoint{X2 - 1, Y2 - 1}, TPoint{X1, Y2 - 1}};
+            StrokePath(P, S.Clip, Pen, Corners, true);
+        }
+    });
+}
+
+void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
+{
+    X1 = Limit(X1, EllipseLimit), X2 = Limit(X2, EllipseLimit);
+    Y1 = Limit(Y1, EllipseLimit), Y2 = Limit(Y2, EllipseLimit);
+    Order(X1, X2);
+    Order(Y1, Y2);
+    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    if (X1 == X2 || Y1 == Y2 || !S.Bits)
+        return;
+    const bool Fill = Brush.Style == bsSolid, Outline = Pen.Style != psClear;
+    if (!Fill && !Outline)
+        return;
+    const int W = PenWidth(Pen);
+    const int Lo = -((W - 1) / 2), Hi = Lo + W - 1;
+    // Wide pens are centred on the ellipse; a pen of one pixel is its boundary: the pixels of
+    // the filled shape with a 4-neighbour outside it, a closed curve without double pixels.
+    const TRect Outer{X1 + Lo, Y1 + Lo, X2 + Hi, Y2 + Hi};
+    const TRect InnerBox{X1 + Lo + W, Y1 + Lo + W, X2 + Hi - W, Y2 + Hi - W};
+    auto InnerSpan = [&](int Y) -> TSpan {
+        if (!Outline)
+            return EllipseSpan(Outer, Y);
+        if (W > 1)
+            return EllipseSpan(InnerBox, Y);
+        const TSpan Up = EllipseSpan(Outer, Y - 1), Here = EllipseSpan(Outer, Y),
+                    Down = EllipseSpan(Outer, Y + 1);
+        if (Up.Empty() || Down.Empty())
+            return {};
+        return {std::max({Here.Left + 1, Up.Left, Down.Left}),
+                std::min({Here.Right - 1, Up.Right, Down.Right})};
+    };
+    const int Top = std::max(Outer.Top, S.Clip.Top), Bottom = std::min(Outer.Bottom, S.Clip.Bottom);
+    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), false, [&](auto& P, auto& B) {
+        for (int Y = Top; Y < Bottom; ++Y) {
+            const TSpan Whole = EllipseSpan(Outer, Y), In = InnerSpan(Y);
+            if (In.Empty()) {
+                EmitSpan(P, Y, Whole, S.Clip);
+                continue;
+            }
+            if (Outline) {
+                EmitSpan(P, Y, {Whole.Left, In.Left}, S.Clip);
+                EmitSpan(P, Y, {In.Right, Whole.Right}, S.Clip);
+            }
+            if (Fill)
+                EmitSpan(B, Y, In, S.Clip);
+        }
+    });
+}
+
+void TCanvas::Polygon(std::span<const TPoint> Points)
+{
+    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    if (Points.empty() || !S.Bits)
+        return;
+    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), true, [&](auto& P, auto& B) {
+        if (Brush.Style == bsSolid)
+            Raster::FillPolygon(Points, S.Clip, [&](int Y, int L, int R) { B.Span(Y, L, R); });
+        StrokePath(P, S.Clip, Pen, Points, true);
+    });
+}
+
+void TCanvas::FillRect(const TRect& R)
+{
+    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    if (Brush.Style == bsClear || !S.Bits)
+        return;
+    TPaint B{S, PixelOf(Brush.Color)};
+    FillBox(B, S.Clip, R);
+}
+
+void TCanvas::InvertRect(const TRect& R)
+{
+    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    if (!S.Bits)
+        return;
+    TInvert I{S};
+    FillBox(I, S.Clip, R);
+}
+
+TColor TCanvas::Pixel(int X, int Y) const
+{
+    if (X < 0 || Y < 0 || X >= Width() || Y >= Height())
+        return -1;
+    const QRgb P = reinterpret_cast<const QRgb*>(FImage->constScanLine(Y))[X];
+    return RGBColor(qRed(P), qGreen(P), qBlue(P));
+}
+
+void TCanvas::SetPixel(int X, int Y, TColor Color)
+{
+    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    if (S.Bits && S.Clip.Contains({X, Y}))
+        S.Row(Y)[X] = PixelOf(Color);
+}
+
+void TCanvas::Draw(int X, int Y, const TBitmap& Source)
+{
+    const QImage& Src = Source.Image();
+    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    if (Src.isNull() || !S.Bits)
+        return;
+    X = Limit(X, CoordLimit), Y = Limit(Y, CoordLimit);
+    const TRect To = Raster::Intersect({X, Y, X + Src.width(), Y + Src.height()}, S.Clip);
+    if (Raster::IsEmpty(To))
+        return;
+    const auto Bytes = static_cast<std::size_t>(To.Width()) * sizeof(std::uint32_t);
+    auto CopyRow = [&](int Row) {
+        const auto* From = reinterpret_cast<const std::uint32_t*>(Src.constScanLine(Row - Y));
+        // memmove: a bitmap may be drawn onto its own canvas.
+        std::memmove(S.Row(Row) + To.Left, From + (To.Left - X), Bytes);
+    };
+    if (&Src == FImage && Y > 0) {
+        for (int Row = To.Bottom - 1; Row >= To.Top; --Row)
+            CopyRow(Row);
+    } else {
+        for (int Row = To.Top; Row < To.Bottom; ++Row)
+            CopyRow(Row);
+    }
+}

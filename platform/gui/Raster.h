@@ -1,0 +1,163 @@
+#pragma once
+// The canvas's rasterisers. Each one computes exactly which pixels a primitive covers, clips
+// once against the rectangle it is given and hands the visible pixels to a plotter, so the
+// plotters (paint, invert, mark in a mask) never check bounds. Callers pass a clip rectangle
+// that lies inside the image.
+
+#include "common/Geometry.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Raster {
+
+// 128 bits keep the clipping arithmetic exact for any pair of int coordinates.
+__extension__ using Wide = __int128;
+
+inline Wide FloorDiv(Wide A, Wide B)
+{
+    const Wide Q = A / B;
+    return (A % B != 0 && ((A < 0) != (B < 0))) ? Q - 1 : Q;
+}
+inline Wide CeilDiv(Wide A, Wide B)
+{
+    return -FloorDiv(-A, B);
+}
+
+inline bool IsEmpty(const TRect& R)
+{
+    return R.Left >= R.Right || R.Top >= R.Bottom;
+}
+
+inline TRect Intersect(const TRect& A, const TRect& B)
+{
+    return {std::max(A.Left, B.Left), std::max(A.Top, B.Top), std::min(A.Right, B.Right),
+            std::min(A.Bottom, B.Bottom)};
+}
+
+// The line from (X0, Y0) towards (X1, Y1) without its end pixel. Step i (0 <= i < D, D the
+// longer of the two extents) moves one pixel along the major axis; the minor offset is
+// floor((2·i·M + D) / (2·D)), M the shorter extent, i.e. i·M/D rounded with halves away from
+// the start. This closed form lets the clip choose the first and last visible step directly,
+// so a clipped line has exactly the pixels of the unclipped one. Plot(X, Y, i) gets each
+// visible pixel in order from the start.
+template <class F> void WalkLine(int X0, int Y0, int X1, int Y1, const TRect& Clip, F&& Plot)
+{
+    const std::int64_t DX = std::int64_t(X1) - X0, DY = std::int64_t(Y1) - Y0;
+    const std::int64_t AX = DX < 0 ? -DX : DX, AY = DY < 0 ? -DY : DY;
+    const bool XMajor = AX >= AY;
+    const std::int64_t D = XMajor ? AX : AY, M = XMajor ? AY : AX;
+    if (D == 0 || IsEmpty(Clip))
+        return;
+    const int SMaj = (XMajor ? DX : DY) < 0 ? -1 : 1;
+    const int SMin = (XMajor ? DY : DX) < 0 ? -1 : 1;
+    const int Maj0 = XMajor ? X0 : Y0, Min0 = XMajor ? Y0 : X0;
+
+    std::int64_t First = 0, Last = D - 1;
+    const bool Inside = std::min(X0, X1) >= Clip.Left && std::max(X0, X1) < Clip.Right &&
+                        std::min(Y0, Y1) >= Clip.Top && std::max(Y0, Y1) < Clip.Bottom;
+    if (!Inside) {
+        const int MajLo = XMajor ? Clip.Left : Clip.Top, MajHi = XMajor ? Clip.Right : Clip.Bottom;
+        const int MinLo = XMajor ? Clip.Top : Clip.Left, MinHi = XMajor ? Clip.Bottom : Clip.Right;
+        // Allowed offsets from the start along each axis, inclusive.
+        const Wide MajA = SMaj > 0 ? Wide(MajLo) - Maj0 : Wide(Maj0) - (MajHi - 1);
+        const Wide MajB = SMaj > 0 ? Wide(MajHi - 1) - Maj0 : Wide(Maj0) - MajLo;
+        const Wide MinA = SMin > 0 ? Wide(MinLo) - Min0 : Wide(Min0) - (MinHi - 1);
+        const Wide MinB = SMin > 0 ? Wide(MinHi - 1) - Min0 : Wide(Min0) - MinLo;
+        Wide Lo = std::max<Wide>(0, MajA), Hi = std::min<Wide>(D - 1, MajB);
+        if (M == 0) {
+            if (MinA > 0 || MinB < 0)
+                return;
+        } else {
+            // offset >= MinA  <=>  2iM + D >= 2·MinA·D;  offset <= MinB  <=>  2iM < (2·MinB+1)·D
+            Lo = std::max(Lo, CeilDiv(2 * MinA * D - D, 2 * Wide(M)));
+            Hi = std::min(Hi, FloorDiv((2 * MinB + 1) * D - 1, 2 * Wide(M)));
+        }
+        if (Lo > Hi)
+            return;
+        First = static_cast<std::int64_t>(Lo);
+        Last = static_cast<std::int64_t>(Hi);
+    }
+
+    // Minor offset and remainder of step First; step 0 (the common case) needs no division.
+    std::int64_t Off = 0, Rem = D;
+    if (First > 0) {
+        const Wide Num = 2 * Wide(First) * M + D;
+        Off = static_cast<std::int64_t>(Num / (2 * D));
+        Rem = static_cast<std::int64_t>(Num - Wide(Off) * 2 * D);
+    }
+    int Maj = static_cast<int>(Maj0 + SMaj * First);
+    int Min = static_cast<int>(Min0 + SMin * Off);
+    for (std::int64_t I = First; I <= Last; ++I) {
+        if (XMajor)
+            Plot(Maj, Min, I);
+        else
+            Plot(Min, Maj, I);
+        Maj += SMaj;
+        Rem += 2 * M;
+        if (Rem >= 2 * D) {
+            Rem -= 2 * D;
+            Min += SMin;
+        }
+    }
+}
+
+// A horizontal run of pixels Left..Right-1 of one row; empty when Left >= Right.
+struct TSpan {
+    int Left = 0;
+    int Right = 0;
+    bool Empty() const { return Left >= Right; }
+};
+
+// The pixels of row J (0 <= J < H) of the box W x H whose centres lie inside the ellipse
+// inscribed in the box, as offsets from the box's left edge. Rows J and H-1-J are equal and
+// each span is centred in the box, so the shape is symmetric in both axes.
+TSpan EllipseRow(std::int64_t W, std::int64_t H, std::int64_t J);
+
+// The interior of a polygon sampled at pixel centres (the vertices' own coordinates) with the
+// even-odd rule; calls Fill(Y, Left, Right) with Right exclusive for each row part inside Clip.
+template <class F> void FillPolygon(std::span<const TPoint> Points, const TRect& Clip, F&& Fill)
+{
+    if (Points.size() < 3 || IsEmpty(Clip))
+        return;
+    int MinY = Points[0].Y, MaxY = Points[0].Y;
+    for (const TPoint& P : Points) {
+        MinY = std::min(MinY, P.Y);
+        MaxY = std::max(MaxY, P.Y);
+    }
+    const int Top = std::max(MinY, Clip.Top), Bottom = std::min(MaxY, Clip.Bottom - 1);
+    std::vector<std::int64_t> Xs;
+    for (int Y = Top; Y <= Bottom; ++Y) {
+        Xs.clear();
+        for (std::size_t I = 0; I < Points.size(); ++I) {
+            const TPoint& A = Points[I];
+            const TPoint& B = Points[(I + 1) % Points.size()];
+            // Half-open in y, so a vertex is counted once and horizontal edges not at all.
+            if ((Y >= A.Y && Y < B.Y) || (Y >= B.Y && Y < A.Y)) {
+                const Wide DY = Wide(B.Y) - A.Y;
+                const Wide N = (Wide(Y) - A.Y) * (Wide(B.X) - A.X);
+                // First pixel centre at or right of the crossing.
+                Xs.push_back(A.X + static_cast<std::int64_t>(CeilDiv(N, DY)));
+            }
+        }
+        std::sort(Xs.begin(), Xs.end());
+        for (std::size_t I = 0; I + 1 < Xs.size(); I += 2) {
+            const auto L = std::max<std::int64_t>(Xs[I], Clip.Left);
+            const auto R = std::min<std::int64_t>(Xs[I + 1], Clip.Right);
+            if (L < R)
+                Fill(Y, static_cast<int>(L), static_cast<int>(R));
+        }
+    }
+}
+
+// Offsets, relative to the pen's centre pixel, of the round nib of a pen Width pixels wide:
+// a disc of diameter Width, one span per row from Lo to Lo + Width - 1.
+struct TNib {
+    int Lo = 0;
+    std::vector<TSpan> Rows; // Rows[k] is the row at offset Lo + k
+};
+TNib MakeNib(int Width);
+
+} // namespace Raster
