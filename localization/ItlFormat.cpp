@@ -1,0 +1,94 @@
+#include "localization/ItlFormat.h"
+
+#include "common/StrUtils.h"
+
+namespace {
+
+// The bytes of S from the 0-based index From, Count of them; a negative Count or a start past
+// the end gives "", a Count past the end stops at the end.
+std::string_view CopyRange(std::string_view S, std::ptrdiff_t From, std::ptrdiff_t Count)
+{
+    const auto Size = static_cast<std::ptrdiff_t>(S.size());
+    if (Count <= 0 || From < 0 || From >= Size)
+        return {};
+    return S.substr(static_cast<std::size_t>(From), static_cast<std::size_t>(Count));
+}
+
+bool IsLineBreak(char C)
+{
+    return C == '\r' || C == '\n';
+}
+
+} // namespace
+
+TItlEntry CutItlChunk(std::string_view Chunk, std::string_view AppName)
+{
+    // Positions counted from 1, with 0 for "absent", so each case of the rules falls out of
+    // the same two ranges.
+    const auto ToPos = [](std::size_t I) {
+        return I == std::string_view::npos ? std::ptrdiff_t(0) : std::ptrdiff_t(I) + 1;
+    };
+    const std::ptrdiff_t Open = ToPos(Chunk.find('['));
+    const std::ptrdiff_t Assign = ToPos(Chunk.find("]="));
+    const auto Size = static_cast<std::ptrdiff_t>(Chunk.size());
+    const auto TerminatorSize = static_cast<std::ptrdiff_t>(ItlTerminator.size());
+
+    const std::string_view RawKey = CopyRange(Chunk, Open, Assign - Open - 1);
+    const std::string_view RawText =
+        CopyRange(Chunk, Assign + 1, Size - Assign - 1 - TerminatorSize);
+    return {NormaliseItlKey(RawKey), ProcessItlText(RawText, AppName)};
+}
+
+std::string NormaliseItlKey(std::string_view RawKey)
+{
+    std::string Key;
+    Key.reserve(RawKey.size());
+    for (char C : RawKey) {
+        C = AsciiLower(C);
+        if (IsLineBreak(C) || C == '\t')
+            C = ' ';
+        if (C == ' ' && (Key.empty() || Key.back() == ' '))
+            continue;
+        Key.push_back(C);
+    }
+    return Key;
+}
+
+std::string ProcessItlText(std::string_view RawText, std::string_view AppName)
+{
+    std::string Text;
+    Text.reserve(RawText.size());
+    for (std::size_t I = 0; I < RawText.size(); ++I) {
+        const char C = RawText[I];
+        if (C == '\\' && I + 1 < RawText.size() && RawText[I + 1] == 'n') {
+            Text.append("\r\n");
+            ++I;
+        } else {
+            Text.push_back(IsLineBreak(C) ? ' ' : C);
+        }
+    }
+    constexpr std::string_view AppNamePlaceholder = "<%APPNAME%>";
+    if (Text.find("<%") == std::string::npos)
+        return Text;
+    return ReplaceSubstring(Text, AppNamePlaceholder, AppName, true);
+}
+
+std::string ItlEntryLine(std::string_view Key, std::string_view Text)
+{
+    std::string Line;
+    Line.reserve(Key.size() + Text.size() + 6);
+    Line.append("[").append(Key).append("]=").append(Text).append(ItlTerminator);
+    return Line;
+}
+
+std::string ItlFileNameFor(std::string_view ExePath)
+{
+    const std::size_t Slash = ExePath.find_last_of("/\\");
+    const std::string_view Base =
+        Slash == std::string_view::npos ? ExePath : ExePath.substr(Slash + 1);
+    if (Base.empty())
+        return {};
+    if (Base.size() >= 4 && Base[Base.size() - 4] == '.')
+        return std::string(Base.substr(0, Base.size() - 3)) + "itl";
+    return std::string(Base) + ".itl";
+}

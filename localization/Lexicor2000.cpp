@@ -1,0 +1,77 @@
+#include "localization/Lexicor2000.h"
+
+#include "common/StrUtils.h"
+
+#include <algorithm>
+#include <iostream>
+
+TLexicor2000::TLexicor2000(std::string AppName, TComponent* AOwner)
+    : TComponent(AOwner), FAppName(std::move(AppName))
+{}
+
+TLexicor2000::~TLexicor2000()
+{
+    if (!FAutoCreateItlFile)
+        return;
+    try {
+        WriteItlFile();
+    } catch (const std::exception& E) {
+        if (OnItlWriteError)
+            OnItlWriteError(this, E.what());
+        else
+            std::cerr << E.what() << '\n';
+    }
+}
+
+void TLexicor2000::LoadFromStream(std::istream& Stream)
+{
+    std::vector<std::string> Keys;
+    std::vector<std::string> Texts;
+    SetStreamPosition(Stream, 0);
+    int Status = 0;
+    std::string Chunk;
+    for (;;) {
+        FindTextInStream(Stream, ItlTerminator, Status, Chunk);
+        if (Status != 0)
+            break;
+        TItlEntry Entry = CutItlChunk(Chunk, FAppName);
+        Keys.push_back(std::move(Entry.Key));
+        Texts.push_back(std::move(Entry.Text));
+    }
+    FKeys = std::move(Keys);
+    FTexts = std::move(Texts);
+}
+
+std::string TLexicor2000::Translate(std::string_view Key, const std::vector<std::string>& Params)
+{
+    const std::string LowerKey = AsciiLowerCase(Key);
+    const auto Found = std::find(FKeys.begin(), FKeys.end(), LowerKey);
+    const bool IsKnown = Found != FKeys.end();
+    std::string Result =
+        IsKnown ? FTexts[static_cast<std::size_t>(Found - FKeys.begin())] : std::string(Key);
+    for (std::size_t J = 0; J < Params.size(); ++J)
+        Result = ReplaceSubstring(Result, "<%" + std::to_string(J + 1) + "%>", Params[J], true);
+    if (!IsKnown)
+        RecordMissing(Key);
+    else if (OnTranslate)
+        OnTranslate(this, std::string(Key), Result);
+    return Result;
+}
+
+void TLexicor2000::RecordMissing(std::string_view Key)
+{
+    if (!FAutoCreateItlFile)
+        return;
+    std::string Line = ItlEntryLine(Key, Key);
+    const std::string LowerLine = AsciiLowerCase(Line);
+    const bool Known =
+        std::any_of(FMissingEntries.begin(), FMissingEntries.end(),
+                    [&](const std::string& L) { return AsciiLowerCase(L) == LowerLine; });
+    if (!Known)
+        FMissingEntries.push_back(std::move(Line));
+}
+
+std::string TLexicor2000::ItlFileName() const
+{
+    return ItlFileNameFor(FExeName);
+}

@@ -1,0 +1,223 @@
+// The stream search against a word-for-word implementation of the original procedure, which
+// re-lowers and re-searches the whole accumulated text after every 256-byte read.
+
+#include "localization/FindTextInStream.h"
+
+#include "common/StrUtils.h"
+#include "localization/StreamAccess.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+void ReferenceFindTextInStream(std::istream& Stream, const std::string& SearchText, int& Status,
+                               std::string& Text)
+{
+    Status = -1;
+    const std::string Search = AsciiLowerCase(SearchText);
+    Text.clear();
+    const std::streamoff P = StreamPosition(Stream);
+    // Pos() of an empty needle is 0, so an empty search text is never contained.
+    const auto Pos = [&](const std::string& Haystack) -> std::streamoff {
+        const auto I = Search.empty() ? std::string::npos : Haystack.find(Search);
+        return I == std::string::npos ? 0 : std::streamoff(I) + 1;
+    };
+    for (;;) {
+        char Buffer[256];
+        const std::size_t Got = ReadBlock(Stream, Buffer, sizeof Buffer);
+        Text.append(Buffer, Got);
+        if (Got < sizeof Buffer || Pos(AsciiLowerCase(Text)) > 0)
+            break;
+    }
+    const std::streamoff Index = Pos(AsciiLowerCase(Text));
+    if (Index > 0) {
+        Status = 0;
+        Text.resize(static_cast<std::size_t>(Index) + Search.size() - 1);
+    }
+    SetStreamPosition(Stream, P + Index + std::streamoff(Search.size()) - 1);
+}
+
+// Returns short reads where its content says so, to show both stop at the first short block.
+class TChoppyBuf : public std::stringbuf {
+public:
+    explicit TChoppyBuf(std::string S) : std::stringbuf(std::move(S), std::ios_base::in) {}
+
+protected:
+    std::streamsize xsgetn(char* S, std::streamsize N) override
+    {
+        const std::streamsize Got = std::stringbuf::xsgetn(S, N);
+        for (std::streamsize I = 0; I < Got; ++I)
+            if (S[I] == '#') {
+                const std::streamsize Keep = I + 1;
+                seekoff(Keep - Got, std::ios_base::cur, std::ios_base::in);
+                return Keep;
+            }
+        return Got;
+    }
+};
+
+std::string AsciiUpper(std::string S)
+{
+    for (char& C : S)
+        if (C >= 'a' && C <= 'z')
+            C = static_cast<char>(C - 'a' + 'A');
+    return S;
+}
+
+struct TResult {
+    int Status;
+    std::string Text;
+    std::streamoff Position;
+    bool operator==(const TResult&) const = default;
+};
+
+template <typename Find>
+std::vector<TResult> RunAll(std::istream& In, const std::string& Needle, std::streamoff Start,
+                            Find F)
+{
+    SetStreamPosition(In, Start);
+    std::vector<TResult> Results;
+    for (int Calls = 0; Calls < 100000; ++Calls) {
+        TResult R{};
+        F(In, Needle, R.Status, R.Text);
+        R.Position = StreamPosition(In);
+        Results.push_back(R);
+        if (R.Status != 0)
+            break;
+    }
+    return Results;
+}
+
+TEST(FindTextInStream, SameChunksStatusesAndPositionsAsTheOriginalOnRandomFiles)
+{
+    std::mt19937 Random(20240607);
+    const std::string Alphabet("|$Ab[]=x\r\n\0\xE4#", 14);
+    const std::string Needles[] = {"|$$",    "$", "aB|", "||$$$",
+                                   "x\r\nb", "Q", "",    std::string(300, 'x')};
+    for (int Round = 0; Round < 600; ++Round) {
+        const std::string& Needle = Needles[Round % std::size(Needles)];
+        // Whole needles, their beginnings and ends, upper-cased copies and noise, so that
+        // occurrences straddle the 256-byte block boundaries at every offset; the amount of
+        // noise varies so that gaps between occurrences span one block or many.
+        const double Noise = std::uniform_real_distribution<double>(0, 600)(Random);
+        std::discrete_distribution<int> Token({1, 1, 1, 1, Noise});
+        const std::size_t Size = std::uniform_int_distribution<std::size_t>(0, 3000)(Random);
+        std::string File;
+        while (File.size() < Size) {
+            const std::size_t Cut =
+                std::uniform_int_distribution<std::size_t>(0, Needle.size())(Random);
+            switch (Token(Random)) {
+            case 0:
+                File += Needle;
+                break;
+            case 1:
+                File += Needle.substr(0, Cut);
+                break;
+            case 2:
+                File += Needle.substr(Cut);
+                break;
+            case 3:
+                File += AsciiUpper(Needle);
+                break;
+            default:
+                File += Alphabet[std::uniform_int_distribution<std::size_t>(0, Alphabet.size() -
+                                                                                   1)(Random)];
+            }
+        }
+        const std::streamoff Start = std::uniform_int_distribution<std::streamoff>(
+            0, std::streamoff(File.size()) / 4)(Random);
+        const bool Choppy = Round % 3 == 0;
+        const auto Make = [&]() -> std::unique_ptr<std::streambuf> {
+            if (Choppy)
+                return std::make_unique<TChoppyBuf>(File);
+            return std::make_unique<std::stringbuf>(File, std::ios_base::in);
+        };
+        auto BufA = Make();
+        auto BufB = Make();
+        std::istream A(BufA.get());
+        std::istream B(BufB.get());
+        const auto Expected = RunAll(A, Needle, Start, ReferenceFindTextInStream);
+        const auto Actual = RunAll(B, Needle, Start,
+                                   [](std::istream& S, const std::string& N, int& St,
+                                      std::string& T) { FindTextInStream(S, N, St, T); });
+        ASSERT_EQ(Actual, Expected) << "round " << Round << " needle '" << Needle << "' size "
+                                    << File.size() << " start " << Start;
+    }
+}
+
+TEST(FindTextInStream, ChunkEndsAtTheFirstOccurrenceWithLettersKept)
+{
+    std::istringstream In("Key aB| tail aB|");
+    int Status = 1;
+    std::string Text;
+    FindTextInStream(In, "Ab|", Status, Text);
+    EXPECT_EQ(Status, 0);
+    EXPECT_EQ(Text, "Key aB|");
+    EXPECT_EQ(StreamPosition(In), 7);
+    FindTextInStream(In, "Ab|", Status, Text);
+    EXPECT_EQ(Text, " tail aB|");
+    FindTextInStream(In, "Ab|", Status, Text);
+    EXPECT_EQ(Status, -1);
+}
+
+TEST(FindTextInStream, OccurrenceAcrossABlockBoundary)
+{
+    const std::string File = std::string(255, 'x') + "|$$rest";
+    std::istringstream In(File);
+    int Status = -1;
+    std::string Text;
+    FindTextInStream(In, "|$$", Status, Text);
+    EXPECT_EQ(Status, 0);
+    EXPECT_EQ(Text, File.substr(0, 258));
+    EXPECT_EQ(StreamPosition(In), 258);
+}
+
+// A stream whose source fails after some bytes, like a file on a vanished network drive.
+class TFailingBuf : public std::streambuf {
+public:
+    explicit TFailingBuf(std::size_t GoodBytes) : FLeft(GoodBytes) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (FLeft == 0)
+            throw std::runtime_error("device gone");
+        FChar = '|';
+        --FLeft;
+        setg(&FChar, &FChar, &FChar + 1);
+        return traits_type::to_int_type(FChar);
+    }
+    pos_type seekoff(off_type, std::ios_base::seekdir, std::ios_base::openmode) override
+    {
+        return 0;
+    }
+    pos_type seekpos(pos_type, std::ios_base::openmode) override { return 0; }
+
+private:
+    std::size_t FLeft;
+    char FChar = 0;
+};
+
+TEST(FindTextInStream, ReadErrorsPropagate)
+{
+    int Status = 0;
+    std::string Text;
+    {
+        TFailingBuf Buf(600);
+        std::istream In(&Buf);
+        EXPECT_THROW(FindTextInStream(In, "|$$", Status, Text), EStreamReadError);
+    }
+    {
+        // A stream that raises its own errors keeps them.
+        TFailingBuf Buf(600);
+        std::istream In(&Buf);
+        In.exceptions(std::ios_base::badbit);
+        EXPECT_THROW(FindTextInStream(In, "|$$", Status, Text), std::runtime_error);
+    }
+}
+
+} // namespace
