@@ -40,8 +40,7 @@ QPalette DesktopPalette()
 // characters for Ctrl with a letter, none for keys that type nothing.
 char TypedCharacter(const QKeyEvent& Key)
 {
-    if ((Key.modifiers() & Qt::ControlModifier) && Key.key() >= Qt::Key_A &&
-        Key.key() <= Qt::Key_Z)
+    if ((Key.modifiers() & Qt::ControlModifier) && Key.key() >= Qt::Key_A && Key.key() <= Qt::Key_Z)
         return static_cast<char>(Key.key() - Qt::Key_A + 1);
     const std::string Text = ToCp1252(Key.text());
     return Text.size() == 1 ? Text[0] : '\0';

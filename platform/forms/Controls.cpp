@@ -5,16 +5,6 @@
 
 #include <QObject>
 
-QFont MakeFont(const char* Name, int PixelHeight, std::uint8_t Styles)
-{
-    QFont Font(QString::fromLatin1(Name));
-    Font.setPixelSize(PixelHeight);
-    Font.setBold((Styles & ffBold) != 0);
-    Font.setItalic((Styles & ffItalic) != 0);
-    Font.setUnderline((Styles & ffUnderline) != 0);
-    return Font;
-}
-
 void NameComponent(TComponent& Component, const std::string& Name)
 {
     Component.SetName(Name);
@@ -43,8 +33,8 @@ QRect AnchoredRect(const QRect& Design, QSize DesignContainer, TAnchors Anchors,
             return std::pair{Pos + (Span - DesignSpan) / 2, Len};
         return std::pair{Pos, Len};
     };
-    const auto [X, W] = Axis(Design.x(), Design.width(), DesignContainer.width(),
-                             Container.width(), Anchors & akLeft, Anchors & akRight);
+    const auto [X, W] = Axis(Design.x(), Design.width(), DesignContainer.width(), Container.width(),
+                             Anchors & akLeft, Anchors & akRight);
     const auto [Y, H] = Axis(Design.y(), Design.height(), DesignContainer.height(),
                              Container.height(), Anchors & akTop, Anchors & akBottom);
     return {X, Y, W, H};
@@ -66,7 +56,8 @@ void TAlignLayout::Realign(QSize ContainerSize) const
                 Rest.setTop(Rest.top() + C.height());
                 break;
             case alBottom:
-                C.setGeometry(Rest.left(), Rest.bottom() + 1 - C.height(), Rest.width(), C.height());
+                C.setGeometry(Rest.left(), Rest.bottom() + 1 - C.height(), Rest.width(),
+                              C.height());
                 Rest.setBottom(Rest.bottom() - C.height());
                 break;
             case alLeft:

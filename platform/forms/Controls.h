@@ -1,11 +1,10 @@
 #pragma once
-// What the forms' controls share: alignment inside a container, anchors, fonts given as the
-// forms describe them (face name, pixel height, style), and keeping Name and objectName equal.
+// What the forms' controls share: alignment inside a container, anchors, colours, and keeping
+// Name and objectName equal.
 
 #include "common/Color.h"
 
 #include <QColor>
-#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -23,12 +22,6 @@ using TAnchors = std::uint8_t; // an OR of TAnchorKind bits
 inline constexpr TAnchors DefaultAnchors = akLeft | akTop;
 
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
-
-enum TFormFontStyle : std::uint8_t { ffBold = 1, ffItalic = 2, ffUnderline = 4 };
-
-// A font by face name and character height in pixels (the height without internal leading,
-// which is Qt's pixel size).
-QFont MakeFont(const char* Name, int PixelHeight, std::uint8_t Styles = 0);
 
 // Sets the component's Name and, when it is a Qt object, its objectName to the same text.
 void NameComponent(TComponent& Component, const std::string& Name);

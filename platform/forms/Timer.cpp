@@ -39,6 +39,8 @@ void TTimer::UpdateTimer()
 void TTimer::timerEvent(QTimerEvent* Event)
 {
     // Copy: the handler may replace or clear the event (or disable the timer).
-    if (Event->timerId() == FTimerId && FOnTimer)
-        TNotifyEvent(FOnTimer)(this);
+    if (Event->timerId() != FTimerId || !FOnTimer)
+        return;
+    const TNotifyEvent Handler = FOnTimer;
+    Handler(this);
 }

@@ -1,0 +1,13 @@
+// Widget tests need the application object before any test runs; the forms rely on it for
+// key preview and the exception handler.
+
+#include "platform/forms/Application.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    TApplication App(argc, argv);
+    return RUN_ALL_TESTS();
+}
