@@ -1,0 +1,148 @@
+#include "numerics/AssocKernel.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+// Speed comes from keeping several independent sums in flight: a single running sum is bound by
+// the latency of one addition per row, while up to eight sums of different pairs (or columns)
+// fill the floating-point units. Each sum still adds its rows one by one in order, so the
+// results are exactly those of the plain loop.
+
+namespace {
+
+constexpr int MaxBlock = 8;
+
+struct TPair {
+    int B;
+    int J;
+    double D;
+};
+
+template <int W>
+void SumGroup(const double* const* Cols, std::int64_t Rows, double* Sum, double* SumSq)
+{
+    std::array<double, W> S{};
+    std::array<double, W> Q{};
+    for (std::int64_t R = 0; R < Rows; ++R)
+        for (int C = 0; C < W; ++C) {
+            const double X = Cols[C][R];
+            S[C] += X;
+            Q[C] += X * X;
+        }
+    std::copy(S.begin(), S.end(), Sum);
+    std::copy(Q.begin(), Q.end(), SumSq);
+}
+
+template <int K, class TTerm>
+void AccumulateBlock(const double* const* Ptrs, std::int64_t Rows, const TPair* Pairs, double* Acc)
+{
+    std::array<const double*, K> X;
+    std::array<const double*, K> Y;
+    std::array<double, K> D;
+    std::array<double, K> S;
+    for (int I = 0; I < K; ++I) {
+        X[I] = Ptrs[Pairs[I].B];
+        Y[I] = Ptrs[Pairs[I].J];
+        D[I] = Pairs[I].D;
+        S[I] = Acc[I];
+    }
+    const TTerm Term;
+    for (std::int64_t R = 0; R < Rows; ++R)
+        for (int I = 0; I < K; ++I)
+            S[I] += Term(X[I][R], Y[I][R], D[I]);
+    std::copy(S.begin(), S.end(), Acc);
+}
+
+using TBlockFn = void (*)(const double* const*, std::int64_t, const TPair*, double*);
+
+template <class TTerm, int... K>
+constexpr std::array<TBlockFn, sizeof...(K)> MakeBlockTable(std::integer_sequence<int, K...>)
+{
+    return {&AccumulateBlock<K + 1, TTerm>...};
+}
+
+template <class TTerm>
+constexpr auto BlockTable = MakeBlockTable<TTerm>(std::make_integer_sequence<int, MaxBlock>());
+
+const TBlockFn* BlockTableFor(int Mode)
+{
+    if (Mode == 2 || Mode == 3)
+        return BlockTable<TScaledProductTerm>.data();
+    if (Mode == 4)
+        return BlockTable<TSquaredDiffTerm>.data();
+    return BlockTable<TProductTerm>.data();
+}
+
+// Rows per chunk: all columns of a chunk stay in the second-level cache while every pair
+// block passes over them.
+std::int64_t ChunkRows(std::size_t NrVars)
+{
+    constexpr std::int64_t CacheValues = 64 * 1024;
+    return std::clamp(CacheValues / static_cast<std::int64_t>(NrVars), std::int64_t{256},
+                      std::int64_t{8192});
+}
+
+} // namespace
+
+void ColumnSums(const std::vector<const double*>& Cols, std::int64_t Rows, double* Sum,
+                double* SumSq)
+{
+    constexpr int Group = 4;
+    const int NrVars = static_cast<int>(Cols.size());
+    for (int C = 0; C < NrVars; C += Group) {
+        const double* const* G = Cols.data() + C;
+        switch (std::min(Group, NrVars - C)) {
+        case 1:
+            SumGroup<1>(G, Rows, Sum + C, SumSq + C);
+            break;
+        case 2:
+            SumGroup<2>(G, Rows, Sum + C, SumSq + C);
+            break;
+        case 3:
+            SumGroup<3>(G, Rows, Sum + C, SumSq + C);
+            break;
+        default:
+            SumGroup<4>(G, Rows, Sum + C, SumSq + C);
+            break;
+        }
+    }
+}
+
+std::vector<double> PairSums(int Mode, const std::vector<const double*>& Cols, std::int64_t Rows,
+                             const std::vector<double>& Mean, const std::vector<double>& Var)
+{
+    const std::size_t NrVars = Cols.size();
+    const bool Centred = IsCentredMode(Mode);
+    const bool Scaled = Mode == 2 || Mode == 3;
+    std::vector<TPair> Pairs;
+    Pairs.reserve(NrVars * (NrVars + 1) / 2);
+    for (int B = 0; B < static_cast<int>(NrVars); ++B)
+        for (int J = 0; J <= B; ++J)
+            Pairs.push_back({B, J, Scaled ? CorrelationDivisor(Var[J], Var[B]) : 0.0});
+    std::vector<double> Acc(Pairs.size(), 0.0);
+
+    const TBlockFn* Table = BlockTableFor(Mode);
+    const std::int64_t Chunk = ChunkRows(NrVars);
+    std::vector<double> Scratch(Centred ? NrVars * static_cast<std::size_t>(Chunk) : 0);
+    std::vector<const double*> Ptrs(NrVars);
+    for (std::int64_t R0 = 0; R0 < Rows; R0 += Chunk) {
+        const std::int64_t Len = std::min(Chunk, Rows - R0);
+        for (std::size_t K = 0; K < NrVars; ++K) {
+            if (Centred) {
+                double* Out = Scratch.data() + K * static_cast<std::size_t>(Chunk);
+                const double* In = Cols[K] + R0;
+                for (std::int64_t R = 0; R < Len; ++R)
+                    Out[R] = In[R] - Mean[K];
+                Ptrs[K] = Out;
+            } else {
+                Ptrs[K] = Cols[K] + R0;
+            }
+        }
+        for (std::size_t P = 0; P < Pairs.size(); P += MaxBlock) {
+            const std::size_t K = std::min<std::size_t>(MaxBlock, Pairs.size() - P);
+            Table[K - 1](Ptrs.data(), Len, Pairs.data() + P, Acc.data() + P);
+        }
+    }
+    return Acc;
+}

@@ -1,0 +1,265 @@
+#include "common/Progress.h"
+#include "numerics/ZYL_math2.h"
+#include "tests/numerics/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using TVec3 = std::array<double, 3>;
+
+void SetSquare(TMatrix& M, const std::vector<std::vector<double>>& Rows)
+{
+    const int N = static_cast<int>(Rows.size());
+    M.Resize(N, N);
+    for (int R = 1; R <= N; ++R)
+        for (int C = 1; C <= N; ++C)
+            M.SetElem(C, R, Rows[R - 1][C - 1]);
+}
+
+const std::vector<std::vector<double>> Sample4 = {
+    {4, 1, -2, 2}, {1, 2, 0, 1}, {-2, 0, 3, -2}, {2, 1, -2, -1}};
+
+double Dot(int K, int L)
+{
+    double S = 0;
+    for (int R = 1; R <= EigenWidth(); ++R)
+        S += EigResult(K, R) * EigResult(L, R);
+    return S;
+}
+
+// An independent solver for symmetric 3 x 3 matrices: eigenvalues from the trigonometric
+// solution of the characteristic cubic, each eigenvector as the largest cross product of two
+// rows of A - lambda I.
+struct TEigen3 {
+    TVec3 Values;
+    std::array<TVec3, 3> Vectors;
+};
+
+TVec3 Cross(const TVec3& A, const TVec3& B)
+{
+    return {A[1] * B[2] - A[2] * B[1], A[2] * B[0] - A[0] * B[2], A[0] * B[1] - A[1] * B[0]};
+}
+
+TEigen3 SolveSymmetric3(const double (&A)[3][3])
+{
+    const double Q = (A[0][0] + A[1][1] + A[2][2]) / 3;
+    const double P1 = A[0][1] * A[0][1] + A[0][2] * A[0][2] + A[1][2] * A[1][2];
+    double P2 = 2 * P1;
+    for (int I = 0; I < 3; ++I)
+        P2 += (A[I][I] - Q) * (A[I][I] - Q);
+    const double P = std::sqrt(P2 / 6);
+    double B[3][3];
+    for (int I = 0; I < 3; ++I)
+        for (int J = 0; J < 3; ++J)
+            B[I][J] = (A[I][J] - (I == J ? Q : 0)) / P;
+    const double DetB = B[0][0] * (B[1][1] * B[2][2] - B[1][2] * B[2][1]) -
+                        B[0][1] * (B[1][0] * B[2][2] - B[1][2] * B[2][0]) +
+                        B[0][2] * (B[1][0] * B[2][1] - B[1][1] * B[2][0]);
+    const double Phi = std::acos(std::clamp(DetB / 2, -1.0, 1.0)) / 3;
+    TEigen3 E;
+    E.Values = {Q + 2 * P * std::cos(Phi), 0, Q + 2 * P * std::cos(Phi + 2 * M_PI / 3)};
+    E.Values[1] = 3 * Q - E.Values[0] - E.Values[2];
+    for (int K = 0; K < 3; ++K) {
+        TVec3 Row[3];
+        for (int I = 0; I < 3; ++I)
+            Row[I] = {A[I][0], A[I][1], A[I][2]};
+        for (int I = 0; I < 3; ++I)
+            Row[I][I] -= E.Values[K];
+        TVec3 Best{};
+        double BestLen = -1;
+        for (const auto& [I, J] : {std::pair{0, 1}, {0, 2}, {1, 2}}) {
+            const TVec3 V = Cross(Row[I], Row[J]);
+            const double Len = std::sqrt(V[0] * V[0] + V[1] * V[1] + V[2] * V[2]);
+            if (Len > BestLen) {
+                BestLen = Len;
+                Best = {V[0] / Len, V[1] / Len, V[2] / Len};
+            }
+        }
+        E.Vectors[K] = Best;
+    }
+    return E;
+}
+
+} // namespace
+
+TEST(CalcEigVec, DiagonalMatrixNeedsNoRotation)
+{
+    TMatrix A;
+    SetSquare(A, {{3, 0, 0}, {0, -1, 0}, {0, 0, 2}});
+    const int Start = ProgressCount;
+    ASSERT_TRUE(CalcEigVec(A));
+    EXPECT_EQ(ProgressCount - Start, 1); // one pass, which finds nothing to do
+    const double Diag[] = {3, -1, 2};
+    for (int K = 1; K <= 3; ++K) {
+        EXPECT_EQ(EigResult(K, 0), Diag[K - 1]);
+        for (int R = 1; R <= 3; ++R)
+            EXPECT_EQ(EigResult(K, R), K == R ? 1.0 : 0.0);
+    }
+}
+
+// Values worked out independently, operation by operation, for this matrix: it takes seven
+// passes, so it runs through the threshold passes, the full passes and the drop rule after
+// pass 4. Equal bits and signs mean the same rotation sequence.
+TEST(CalcEigVec, FollowsTheRotationSequenceExactly)
+{
+    TMatrix A;
+    SetSquare(A, Sample4);
+    const int Start = ProgressCount;
+    ASSERT_TRUE(CalcEigVec(A));
+    EXPECT_EQ(ProgressCount - Start, 7 + 6 * 6); // a step per pass and per pair of six sweeps
+    const double Values[] = {6.844621107234966, 1.0843644637732168, 2.268531406431242,
+                             -2.1975169774394248};
+    const double Vectors[4][4] = {
+        {0.7180459594506797, 0.2211529881551806, -0.5573513771375096, 0.35335647489399286},
+        {-0.6422600067660326, 0.544187848194687, -0.520221850938615, 0.14398227457619128},
+        {0.20171109662094266, 0.7894499124874393, 0.5796341693167879, 0.010280998686330325},
+        {-0.1767051706244764, -0.1781004699063006, 0.287668034319701, 0.9242849167461128}};
+    for (int K = 1; K <= 4; ++K) {
+        EXPECT_EQ(EigResult(K, 0), Values[K - 1]) << K;
+        for (int R = 1; R <= 4; ++R)
+            EXPECT_EQ(EigResult(K, R), Vectors[K - 1][R - 1]) << K << "," << R;
+    }
+    for (int P = 1; P <= 4; ++P)
+        for (int Q = P + 1; Q <= 4; ++Q)
+            EXPECT_EQ(A.Elem(Q, P), 0.0); // the upper triangle is used up
+    EXPECT_EQ(A.Elem(1, 2), 1.0);         // the lower one is left alone
+
+    // With a hook every access goes through the accessor; the result is the same.
+    TMatrix B;
+    SetSquare(B, Sample4);
+    ProgressHook = [](int) {};
+    ASSERT_TRUE(CalcEigVec(B));
+    ProgressHook = nullptr;
+    EXPECT_EQ(EigResult(4, 4), Vectors[3][3]);
+}
+
+TEST(CalcEigVec, PassLimitCountsEvenAPassThatFindsNothing)
+{
+    // A NaN above the diagonal is never rotated away, so the iteration runs on until the hook
+    // clears it at the start of pass Clear: with 2 x 2 each pass is two steps.
+    for (const auto& [Clear, Want] : {std::pair{99, true}, {100, false}, {101, false}}) {
+        TMatrix A;
+        SetSquare(A, {{1, NAN}, {NAN, 2}});
+        const int Start = ProgressCount;
+        ProgressHook = [&, Clear = Clear](int Count) {
+            if (Count - Start == 2 * (Clear - 1) + 1)
+                A.SetElem(2, 1, 0);
+        };
+        EXPECT_EQ(CalcEigVec(A), Want) << Clear;
+        ProgressHook = nullptr;
+        EXPECT_EQ(ProgressCount - Start, 2 * std::min(Clear, 100) - (Clear <= 100 ? 1 : 0));
+    }
+}
+
+TEST(CalcEigVec, AbortAndOrderLimitGiveFalse)
+{
+    TMatrix A;
+    SetSquare(A, Sample4);
+    int Steps = 0;
+    ProgressHook = [&](int) { ProcessAborted = ++Steps == 5; };
+    EXPECT_FALSE(CalcEigVec(A));
+    ProgressHook = nullptr;
+    EXPECT_EQ(Steps, 5); // the pair loop stops right after the step that aborted
+
+    SetSquare(A, {{2, 1}, {1, 2}});
+    ASSERT_TRUE(CalcEigVec(A));
+    TMatrix Wide;
+    Wide.Resize(MaxEigenOrder + 1, 1);
+    EXPECT_FALSE(CalcEigVec(Wide));
+    EXPECT_EQ(EigenWidth(), 2); // results unchanged
+    EXPECT_NEAR(EigResult(2, 0), 3, 1e-15);
+}
+
+TEST(CalcPrincComp, CrescentCloudMatchesAnIndependentSolver)
+{
+    TMatrix Data;
+    FillCrescent(Data);
+    ASSERT_TRUE(CalcPrincCompNorm(Data, 1, 3, 1, 200, 1));
+    ASSERT_EQ(EigenWidth(), 3);
+    EXPECT_GT(EigResult(1, 0), EigResult(2, 0));
+    EXPECT_GT(EigResult(2, 0), EigResult(3, 0));
+    EXPECT_GT(EigResult(3, 0), 0);
+    EXPECT_NEAR(EigResult(1, 0) + EigResult(2, 0) + EigResult(3, 0), 1, 1e-15);
+    for (int K = 1; K <= 3; ++K)
+        for (int L = 1; L <= 3; ++L)
+            EXPECT_NEAR(Dot(K, L), K == L ? 1 : 0, 1e-12) << K << "," << L;
+
+    TMatrix Cov;
+    Cov.Resize(3, 3);
+    ASSERT_TRUE(CalcCovar(Data, Cov, 1, 3, 1, 200, 1));
+    double C[3][3], Total = 0;
+    for (int I = 0; I < 3; ++I)
+        for (int J = 0; J < 3; ++J)
+            C[I][J] = Cov.Elem(J + 1, I + 1);
+    const TEigen3 E = SolveSymmetric3(C);
+    for (const double V : E.Values)
+        Total += std::fabs(V);
+    for (int K = 1; K <= 3; ++K) {
+        EXPECT_NEAR(EigResult(K, 0), E.Values[K - 1] / Total, 1e-9);
+        double Along = 0;
+        for (int R = 1; R <= 3; ++R)
+            Along += EigResult(K, R) * E.Vectors[K - 1][R - 1];
+        const double Sign = Along < 0 ? -1 : 1;
+        for (int R = 1; R <= 3; ++R)
+            EXPECT_NEAR(EigResult(K, R), Sign * E.Vectors[K - 1][R - 1], 1e-9) << K << "," << R;
+    }
+}
+
+TEST(CalcPrincComp, ZeroAssociationKeepsIdentityAndScalesNothing)
+{
+    TMatrix Data;
+    FillRandom(Data, 3, 20, 2);
+    ASSERT_TRUE(CalcPrincComp(Data, 1, 3, 1, 20, 7, true));
+    for (int K = 1; K <= 3; ++K) {
+        EXPECT_EQ(EigResult(K, 0), 0.0);
+        for (int R = 1; R <= 3; ++R)
+            EXPECT_EQ(EigResult(K, R), K == R ? 1.0 : 0.0);
+    }
+}
+
+TEST(CalcPrincComp, SortSwapsByDecreasingValueAndFirstMaximumWins)
+{
+    // Squared differences of (0, 0) and (1, 1) give [[0, 2], [2, 0]]: one rotation leaves
+    // d = (-2, 2) with eigenvectors (c, -s) and (s, c); sorting swaps them, scaling halves.
+    TMatrix Data;
+    Data.Resize(2, 2);
+    Data.SetElem(2, 1, 1);
+    Data.SetElem(2, 2, 1);
+    ASSERT_TRUE(CalcPrincComp(Data, 1, 2, 1, 2, 4, true));
+    const double H = std::sqrt(0.5);
+    EXPECT_EQ(EigResult(1, 0), 0.5);
+    EXPECT_EQ(EigResult(2, 0), -0.5);
+    EXPECT_NEAR(EigResult(1, 1), H, 1e-15);
+    EXPECT_NEAR(EigResult(1, 2), H, 1e-15);
+    EXPECT_NEAR(EigResult(2, 1), H, 1e-15);
+    EXPECT_NEAR(EigResult(2, 2), -H, 1e-15);
+
+    // Uncorrelated columns of equal variance: d = (4/3, 4/3), no rotation, and the first of
+    // the equal maxima stays first.
+    const double X[] = {1, -1, 1, -1}, Y[] = {1, 1, -1, -1};
+    Data.Resize(2, 4);
+    for (int R = 1; R <= 4; ++R) {
+        Data.SetElem(1, R, X[R - 1]);
+        Data.SetElem(2, R, Y[R - 1]);
+    }
+    ASSERT_TRUE(CalcPrincComp(Data, 1, 2, 1, 4, 1, false));
+    EXPECT_EQ(EigResult(1, 0), EigResult(2, 0));
+    EXPECT_EQ(EigResult(1, 1), 1.0);
+    EXPECT_EQ(EigResult(2, 2), 1.0);
+}
+
+TEST(EigResult, IndicesOutsideTheResultsGiveZero)
+{
+    TMatrix A;
+    SetSquare(A, {{2, 1}, {1, 2}});
+    ASSERT_TRUE(CalcEigVec(A));
+    EXPECT_NE(EigResult(1, 0), 0.0);
+    for (const auto& [V, C] : {std::pair{0, 1}, {3, 1}, {1, -1}, {1, 3}, {-5, 0}})
+        EXPECT_EQ(EigResult(V, C), 0.0) << V << "," << C;
+}
