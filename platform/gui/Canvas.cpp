@@ -87,6 +87,8 @@ template <class P> void EmitSpan(P& Plot, int Y, TSpan S, const TRect& Clip)
 template <class P> void FillBox(P& Plot, const TRect& Clip, const TRect& R)
 {
     const TRect I = Raster::Intersect(R, Clip);
+    if (Raster::IsEmpty(I))
+        return;
     for (int Y = I.Top; Y < I.Bottom; ++Y)
         Plot.Span(Y, I.Left, I.Right);
 }

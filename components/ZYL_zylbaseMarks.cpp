@@ -1,0 +1,255 @@
+// The 52 marks of the drawing base, each centred on (X, Y) in the pen colour.
+
+#include "common/Exceptions.h"
+#include "components/ZYL_zylbase.h"
+
+#include <climits>
+#include <initializer_list>
+
+namespace {
+
+// Marks reach at most 8 pixels from their centre.
+constexpr int MarkReach = 16;
+
+// Draws one mark with offsets relative to its centre.
+class TMarkPainter {
+public:
+    TMarkPainter(TCanvas& Canvas, int X, int Y) : C(Canvas), FX(X), FY(Y) {}
+
+    void Line(int X1, int Y1, int X2, int Y2)
+    {
+        C.MoveTo(FX + X1, FY + Y1);
+        C.LineTo(FX + X2, FY + Y2);
+    }
+    // Lines through the points and back to the first.
+    void ClosedPath(std::initializer_list<TPoint> Points)
+    {
+        TPoint Path[5];
+        std::size_t N = 0;
+        for (const TPoint& P : Points)
+            Path[N++] = {FX + P.X, FY + P.Y};
+        Path[N++] = Path[0];
+        C.Polyline({Path, N});
+    }
+    void Polygon(std::initializer_list<TPoint> Points)
+    {
+        TPoint Corners[4];
+        std::size_t N = 0;
+        for (const TPoint& P : Points)
+            Corners[N++] = {FX + P.X, FY + P.Y};
+        C.Polygon({Corners, N});
+    }
+    void Rectangle(int X1, int Y1, int X2, int Y2)
+    {
+        C.Rectangle(FX + X1, FY + Y1, FX + X2, FY + Y2);
+    }
+    void Ellipse(int X1, int Y1, int X2, int Y2) { C.Ellipse(FX + X1, FY + Y1, FX + X2, FY + Y2); }
+    void Glyph(int N) { DrawGlyph(C, N, C.Pen.Color, FX, FY); }
+    void Pixel() { C.SetPixel(FX, FY, C.Pen.Color); }
+
+    // A filled shape has the pen colour inside too; an open one is drawn with a clear brush.
+    void Filled() { C.Brush.Color = C.Pen.Color; }
+    template <class F> void Open(F&& Draw)
+    {
+        C.Brush.Style = bsClear;
+        Draw();
+        C.Brush.Style = bsSolid;
+    }
+
+    void Plus(int From, int To)
+    {
+        Line(From, 0, To, 0);
+        Line(0, From, 0, To);
+    }
+    void Diamond(int D) { ClosedPath({{-D, 0}, {0, D}, {D, 0}, {0, -D}}); }
+    void Square(int D) { DrawRectOutline(C, FX - D, FY - D, FX + D, FY + D); }
+
+    TCanvas& C;
+
+private:
+    int FX, FY;
+};
+
+void Draw(TMarkPainter& M, std::uint8_t Mark)
+{
+    switch (Mark) {
+    case 0:
+        M.Pixel();
+        break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        M.Glyph(Mark);
+        break;
+    case 7:
+    case 8:
+    case 9: {
+        const int D = Mark - 6;
+        M.Filled();
+        M.Rectangle(-D, -D, D + 1, D + 1);
+        break;
+    }
+    case 10:
+    case 11:
+    case 12:
+        M.Square(Mark - 9);
+        break;
+    case 13:
+        M.Diamond(3);
+        M.Pixel();
+        break;
+    case 14:
+    case 15: {
+        const int D = Mark - 12;
+        M.Filled();
+        M.Polygon({{-D, 0}, {0, D}, {D, 0}, {0, -D}});
+        break;
+    }
+    case 16:
+        M.Open([&] { M.Ellipse(-2, -2, 3, 3); });
+        break;
+    case 17:
+        M.Open([&] { M.Ellipse(-3, -3, 4, 4); });
+        break;
+    case 18:
+        M.Glyph(18);
+        break;
+    case 19:
+        M.Diamond(3);
+        break;
+    case 20:
+    case 21:
+    case 22:
+    case 23: {
+        const int D = (Mark % 2 == 0) ? 3 : 4;
+        const int DY = Mark <= 21 ? D : -D;
+        M.Line(0, 0, -D, DY);
+        M.Line(0, 0, D, DY);
+        break;
+    }
+    case 24:
+        M.Filled();
+        M.Ellipse(-3, -3, 4, 4);
+        break;
+    case 25:
+        M.Glyph(25);
+        break;
+    case 26:
+        M.Filled();
+        M.Ellipse(-2, -2, 3, 3);
+        break;
+    case 27:
+        M.Open([&] { M.Ellipse(-2, -2, 2, 2); });
+        break;
+    case 28:
+        M.Filled();
+        M.Ellipse(-2, -2, 2, 2);
+        break;
+    case 29:
+    case 30: {
+        const int D = Mark - 27;
+        M.Filled();
+        M.Polygon({{-D, 0}, {0, D}, {D, 0}});
+        break;
+    }
+    case 31:
+    case 32: {
+        const int D = Mark - 29;
+        M.Open([&] { M.Polygon({{-D, 0}, {0, D}, {D, 0}}); });
+        break;
+    }
+    case 33:
+        M.Open([&] { M.Polygon({{-4, -3}, {0, 4}, {4, -3}}); });
+        break;
+    case 34:
+        M.Filled();
+        M.Polygon({{-4, -3}, {0, 4}, {4, -3}});
+        break;
+    case 35:
+        M.Open([&] { M.Polygon({{-4, 3}, {0, -4}, {4, 3}}); });
+        break;
+    case 36:
+        M.Filled();
+        M.Polygon({{-4, 3}, {0, -4}, {4, 3}});
+        break;
+    case 37:
+        M.Line(-3, 0, 4, 0);
+        M.Line(0, 0, 0, -8);
+        break;
+    case 38:
+        M.Line(-3, -2, 4, -2);
+        M.Line(-3, 2, 4, 2);
+        M.Line(0, -2, 0, 2);
+        break;
+    case 39:
+        M.Open([&] { M.Ellipse(-3, -3, 4, 4); });
+        M.Plus(-3, 4);
+        break;
+    case 40:
+        M.Open([&] { M.Polygon({{3, -2}, {-2, 0}, {3, 2}}); });
+        break;
+    case 41:
+        M.Filled();
+        M.Polygon({{3, -2}, {-2, 0}, {3, 2}});
+        break;
+    case 42:
+        M.Open([&] { M.Polygon({{4, -3}, {-3, 0}, {4, 3}}); });
+        break;
+    case 43:
+        M.Filled();
+        M.Polygon({{4, -3}, {-3, 0}, {4, 3}});
+        break;
+    case 44:
+        M.Open([&] { M.Polygon({{-3, -2}, {2, 0}, {-3, 2}}); });
+        break;
+    case 45:
+        M.Filled();
+        M.Polygon({{-3, -2}, {2, 0}, {-3, 2}});
+        break;
+    case 46:
+        M.Open([&] { M.Polygon({{-4, -3}, {3, 0}, {-4, 3}}); });
+        break;
+    case 47:
+        M.Filled();
+        M.Polygon({{-4, -3}, {3, 0}, {-4, 3}});
+        break;
+    case 48:
+        M.Open([&] { M.Rectangle(-3, -3, 4, 4); });
+        M.Plus(-3, 4);
+        break;
+    case 49:
+        M.Open([&] { M.Rectangle(-2, -2, 3, 3); });
+        M.Plus(-4, 5);
+        break;
+    case 50:
+        M.Plus(-4, 5);
+        M.Line(-3, -3, 4, 4);
+        M.Line(-3, 3, 4, -4);
+        break;
+    case 51:
+        M.Plus(-4, 5);
+        M.Line(-1, -3, 2, -3);
+        M.Line(-1, 3, 2, 3);
+        M.Line(-3, -1, -3, 2);
+        M.Line(3, -1, 3, 2);
+        break;
+    default:
+        break; // characters, drawn by the caller
+    }
+}
+
+} // namespace
+
+void DrawMark(TCanvas& Canvas, std::uint8_t Mark, int X, int Y)
+{
+    if (X < INT_MIN + MarkReach || X > INT_MAX - MarkReach || Y < INT_MIN + MarkReach ||
+        Y > INT_MAX - MarkReach)
+        throw EIntOverflow();
+    const TColor SavedBrush = Canvas.Brush.Color;
+    TMarkPainter M(Canvas, X, Y);
+    Draw(M, Mark);
+    Canvas.Brush.Color = SavedBrush;
+}

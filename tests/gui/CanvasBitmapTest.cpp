@@ -1,0 +1,119 @@
+#include "platform/gui/Bitmap.h"
+#include "tests/gui/PixelTestUtil.h"
+
+#include <gtest/gtest.h>
+
+using namespace PixelTest;
+
+TEST(CanvasColor, TColorsAndSystemColoursResolveToRGB)
+{
+    struct Case {
+        TColor Color;
+        std::uint32_t RGB;
+    };
+    for (auto [Color, RGB] :
+         {Case{clRed, 0xFF0000}, Case{clBlue, 0x0000FF}, Case{RGBColor(1, 2, 3), 0x010203},
+          Case{0x6088FFF0, 0xF0FF88}, Case{clBtnFace, 0xF0F0F0}, Case{clBtnShadow, 0xA0A0A0},
+          Case{clBtnHighlight, 0xFFFFFF}, Case{clWindow, 0xFFFFFF}, Case{clWindowText, 0},
+          Case{clHighlight, 0x0078D7}, Case{clGrayText, 0x6D6D6D}, Case{SystemColor(200), 0}})
+        EXPECT_EQ(ColorToRGB(Color), RGB) << std::hex << Color;
+}
+
+TEST(CanvasColor, PixelsReadBackAsResolvedTColors)
+{
+    TBitmap B(3, 2);
+    TCanvas& C = B.Canvas();
+    C.SetPixel(0, 0, RGBColor(10, 20, 30));
+    C.SetPixel(1, 0, clBtnFace);
+    C.SetPixel(2, 1, 0x6088FFF0); // the top byte is not part of the colour
+    EXPECT_EQ(C.Pixel(0, 0), RGBColor(10, 20, 30));
+    EXPECT_EQ(C.Pixel(1, 0), 0xF0F0F0);
+    EXPECT_EQ(C.Pixel(2, 1), 0x88FFF0);
+    EXPECT_EQ(C.Pixel(3, 0), -1);
+    EXPECT_EQ(C.Pixel(0, -1), -1);
+    EXPECT_EQ(B.Image().pixel(0, 0), 0xFF0A141Eu);
+}
+
+TEST(CanvasBitmap, EmptyAndOnePixelBitmapsAreValid)
+{
+    TBitmap Empty;
+    EXPECT_EQ(Empty.Width(), 0);
+    TCanvas& C = Empty.Canvas();
+    C.Rectangle(0, 0, 10, 10);
+    C.Ellipse(0, 0, 10, 10);
+    C.LineTo(5, 5);
+    C.TextOut(0, 0, "x");
+    C.TextRect({0, 0, 5, 5}, 0, 0, "x");
+    C.InvertRect({0, 0, 5, 5});
+    EXPECT_EQ(C.Pixel(0, 0), -1);
+    TBitmap Other(4, 4);
+    Other.Canvas().Draw(0, 0, Empty);
+    Empty.Canvas().Draw(0, 0, Other);
+
+    TBitmap One(1, 1);
+    One.Canvas().Brush.Color = clRed;
+    One.Canvas().Rectangle(-5, -5, 5, 5);
+    EXPECT_EQ(One.Canvas().Pixel(0, 0), clRed);
+    One.Canvas().Pen.Mode = pmNot;
+    One.Canvas().MoveTo(0, 0);
+    One.Canvas().LineTo(1, 0);
+    EXPECT_EQ(One.Canvas().Pixel(0, 0), clAqua);
+}
+
+TEST(CanvasBitmap, SetSizeKeepsTheCanvasSettings)
+{
+    TBitmap B(2, 2);
+    B.Canvas().Pen.Color = clRed;
+    B.Canvas().Font.Name = "Arial";
+    B.SetSize(7, 5);
+    EXPECT_EQ(B.Width(), 7);
+    EXPECT_EQ(B.Height(), 5);
+    EXPECT_EQ(B.Canvas().Width(), 7);
+    EXPECT_EQ(B.Canvas().Pen.Color, clRed);
+    EXPECT_EQ(B.Canvas().Font.Name, "Arial");
+    B.Canvas().SetPixel(6, 4, clBlue);
+    EXPECT_EQ(B.Canvas().Pixel(6, 4), clBlue);
+    B.SetSize(-3, 4);
+    EXPECT_EQ(B.Width(), 0);
+}
+
+TEST(CanvasBitmap, DrawCopiesClippedAtAnyOffset)
+{
+    TBitmap Src(4, 3);
+    for (int Y = 0; Y < 3; ++Y)
+        for (int X = 0; X < 4; ++X)
+            Src.Canvas().SetPixel(X, Y, RGBColor(X, Y, 7));
+    for (auto [OX, OY] : {std::pair{0, 0}, {3, 2}, {-2, -1}, {5, 4}, {-30000, 0}}) {
+        SCOPED_TRACE(testing::Message() << OX << "," << OY);
+        TBitmap Dst(6, 5);
+        Fill(Dst, clWhite);
+        Dst.Canvas().Draw(OX, OY, Src);
+        for (int Y = 0; Y < 5; ++Y)
+            for (int X = 0; X < 6; ++X) {
+                const bool In = X - OX >= 0 && X - OX < 4 && Y - OY >= 0 && Y - OY < 3;
+                EXPECT_EQ(Dst.Canvas().Pixel(X, Y), In ? RGBColor(X - OX, Y - OY, 7) : clWhite);
+            }
+    }
+}
+
+TEST(CanvasBitmap, DrawOntoItsOwnCanvasShiftsThePicture)
+{
+    TBitmap B(5, 5);
+    for (int Y = 0; Y < 5; ++Y)
+        for (int X = 0; X < 5; ++X)
+            B.Canvas().SetPixel(X, Y, RGBColor(X, Y, 0));
+    B.Canvas().Draw(1, 2, B);
+    for (int Y = 2; Y < 5; ++Y)
+        for (int X = 1; X < 5; ++X)
+            EXPECT_EQ(B.Canvas().Pixel(X, Y), RGBColor(X - 1, Y - 2, 0));
+}
+
+TEST(CanvasBitmap, InvertRectTwiceRestores)
+{
+    TBitmap B(6, 6);
+    Fill(B, RGBColor(10, 200, 30));
+    B.Canvas().InvertRect({2, 1, 9, 4});
+    EXPECT_EQ(PixelsOf(B, RGBColor(245, 55, 225)).size(), 12u);
+    B.Canvas().InvertRect({2, 1, 9, 4});
+    EXPECT_EQ(PixelsOf(B, RGBColor(10, 200, 30)).size(), 36u);
+}

@@ -1,0 +1,275 @@
+#include "platform/gui/Bitmap.h"
+#include "tests/gui/PixelTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using namespace PixelTest;
+
+namespace {
+
+struct ShapeFixture : testing::Test {
+    TBitmap B{20, 20};
+    TCanvas& C = B.Canvas();
+    void SetUp() override
+    {
+        Fill(B, clWhite);
+        C.Pen = {clBlack, 1, psSolid, pmCopy};
+        C.Brush = {clRed, bsSolid};
+    }
+};
+
+TPixelSet Border(int L, int T, int R, int Bm)
+{
+    TPixelSet S;
+    for (int X = L; X < R; ++X)
+        S.insert({X, T}), S.insert({X, Bm - 1});
+    for (int Y = T; Y < Bm; ++Y)
+        S.insert({L, Y}), S.insert({R - 1, Y});
+    return S;
+}
+
+TPixelSet Box(int L, int T, int R, int Bm)
+{
+    TPixelSet S;
+    for (int Y = T; Y < Bm; ++Y)
+        for (int X = L; X < R; ++X)
+            S.insert({X, Y});
+    return S;
+}
+
+bool MirrorSymmetric(const TPixelSet& S)
+{
+    const TRect R = BoundsOf(S);
+    for (auto [X, Y] : S)
+        if (!S.count({R.Left + R.Right - 1 - X, Y}) || !S.count({X, R.Top + R.Bottom - 1 - Y}))
+            return false;
+    return true;
+}
+
+} // namespace
+
+using CanvasRectangle = ShapeFixture;
+
+TEST_F(CanvasRectangle, OutlineInPenInsideInBrushRightAndBottomExclusive)
+{
+    C.Rectangle(2, 3, 7, 9);
+    EXPECT_EQ(PixelsOf(B, clBlack), Border(2, 3, 7, 9));
+    EXPECT_EQ(PixelsOf(B, clRed), Box(3, 4, 6, 8));
+    // Reversed corners give the same rectangle.
+    Fill(B, clWhite);
+    C.Rectangle(7, 9, 2, 3);
+    EXPECT_EQ(PixelsOf(B, clBlack), Border(2, 3, 7, 9));
+}
+
+TEST_F(CanvasRectangle, ClearBrushLeavesTheInsideAlone)
+{
+    C.Brush.Style = bsClear;
+    C.Rectangle(2, 3, 7, 9);
+    EXPECT_EQ(PixelsOf(B, clWhite, false), Border(2, 3, 7, 9));
+}
+
+TEST_F(CanvasRectangle, ThinAndEmptyRectangles)
+{
+    C.Rectangle(4, 4, 4, 10); // no width: nothing
+    C.Rectangle(4, 4, 10, 4);
+    EXPECT_TRUE(PixelsOf(B, clWhite, false).empty());
+    C.Pen.Mode = pmNot;
+    C.Rectangle(4, 4, 5, 10); // one column, each pixel inverted once
+    EXPECT_EQ(PixelsOf(B, clBlack), Box(4, 4, 5, 10));
+}
+
+TEST_F(CanvasRectangle, InvertingPenAndBrushCoverEachPixelOnce)
+{
+    for (int W : {1, 2, 3}) {
+        SCOPED_TRACE(W);
+        Fill(B, clWhite);
+        C.Pen = {clBlack, W, psSolid, pmNot};
+        C.Rectangle(3, 3, 15, 12);
+        EXPECT_EQ(PixelsOf(B, clBlack).size(), PixelsOf(B, clWhite, false).size());
+        C.Rectangle(3, 3, 15, 12); // twice restores everything
+        EXPECT_TRUE(PixelsOf(B, clWhite, false).empty());
+    }
+}
+
+TEST_F(CanvasRectangle, WidePenIsCentredOnTheOutline)
+{
+    C.Pen.Width = 3;
+    C.Rectangle(5, 5, 12, 12);
+    EXPECT_EQ(PixelsOf(B, clRed), Box(7, 7, 10, 10));
+    EXPECT_EQ(BoundsOf(PixelsOf(B, clBlack)), (TRect{4, 4, 13, 13}));
+}
+
+TEST_F(CanvasRectangle, FillRectUsesOnlyTheBrush)
+{
+    C.Pen.Mode = pmNot; // a fill is never inverted
+    C.FillRect({-5, 2, 4, 30});
+    EXPECT_EQ(PixelsOf(B, clRed), Box(0, 2, 4, 20));
+    C.Brush.Style = bsClear;
+    C.Brush.Color = clBlue;
+    C.FillRect({0, 0, 20, 20});
+    EXPECT_TRUE(PixelsOf(B, clBlue).empty());
+}
+
+using CanvasEllipse = ShapeFixture;
+
+TEST_F(CanvasEllipse, FillsTheBoxSymmetricallyWithAThinClosedOutline)
+{
+    struct Case {
+        int W, H;
+        std::size_t Outline; // 0: not fixed here
+    };
+    for (auto [W, H, Outline] : {Case{1, 1, 1}, Case{2, 2, 4}, Case{4, 4, 8}, Case{5, 5, 12},
+                                 Case{7, 7, 16}, Case{3, 8, 0}, Case{17, 11, 0}}) {
+        SCOPED_TRACE(testing::Message() << W << "x" << H);
+        Fill(B, clWhite);
+        C.Ellipse(2, 3, 2 + W, 3 + H);
+        const TPixelSet Pen = PixelsOf(B, clBlack), Inside = PixelsOf(B, clRed);
+        TPixelSet All = Pen;
+        All.insert(Inside.begin(), Inside.end());
+        EXPECT_EQ(BoundsOf(All), (TRect{2, 3, 2 + W, 3 + H}));
+        EXPECT_TRUE(MirrorSymmetric(Pen));
+        EXPECT_TRUE(MirrorSymmetric(All));
+        if (Outline) {
+            EXPECT_EQ(Pen.size(), Outline);
+        }
+        // Closed: no inside pixel touches the outside; thin: every outline pixel does.
+        auto Outside = [&](int X, int Y) { return !All.count({X, Y}); };
+        for (auto [X, Y] : Inside)
+            EXPECT_FALSE(Outside(X - 1, Y) || Outside(X + 1, Y) || Outside(X, Y - 1) ||
+                         Outside(X, Y + 1));
+        for (auto [X, Y] : Pen)
+            EXPECT_TRUE(Outside(X - 1, Y) || Outside(X + 1, Y) || Outside(X, Y - 1) ||
+                        Outside(X, Y + 1));
+    }
+}
+
+TEST_F(CanvasEllipse, FiveByFiveIsTheRoundedSquare)
+{
+    C.Ellipse(0, 0, 5, 5);
+    EXPECT_EQ(PixelsOf(B, clRed), Box(1, 1, 4, 4));
+    TPixelSet Expected = Border(0, 0, 5, 5);
+    for (auto Corner : {std::pair{0, 0}, {4, 0}, {0, 4}, {4, 4}})
+        Expected.erase(Corner);
+    EXPECT_EQ(PixelsOf(B, clBlack), Expected);
+}
+
+TEST_F(CanvasEllipse, ClearBrushClearPenAndWidePen)
+{
+    C.Brush.Style = bsClear;
+    C.Ellipse(0, 0, 7, 7);
+    EXPECT_TRUE(PixelsOf(B, clRed).empty());
+    EXPECT_EQ(PixelsOf(B, clBlack).size(), 16u);
+
+    Fill(B, clWhite);
+    C.Brush.Style = bsSolid;
+    C.Pen.Style = psClear;
+    C.Ellipse(0, 0, 7, 7);
+    EXPECT_TRUE(PixelsOf(B, clBlack).empty());
+    EXPECT_EQ(PixelsOf(B, clRed).size(), 37u);
+
+    Fill(B, clWhite);
+    C.Pen = {clBlack, 3, psSolid, pmNot};
+    C.Ellipse(4, 4, 15, 15);
+    const TPixelSet Ring = PixelsOf(B, clBlack);
+    EXPECT_EQ(BoundsOf(Ring), (TRect{3, 3, 16, 16}));
+    EXPECT_TRUE(MirrorSymmetric(Ring));
+    C.Ellipse(4, 4, 15, 15);
+    EXPECT_TRUE(PixelsOf(B, clWhite, false).empty());
+}
+
+using CanvasPolygon = ShapeFixture;
+
+TEST_F(CanvasPolygon, SquareHasItsOutlineOnTheVerticesAndTheBrushInside)
+{
+    const TPoint Square[] = {{2, 2}, {6, 2}, {6, 6}, {2, 6}};
+    C.Polygon(Square);
+    EXPECT_EQ(PixelsOf(B, clBlack), Border(2, 2, 7, 7));
+    EXPECT_EQ(PixelsOf(B, clRed), Box(3, 3, 6, 6));
+}
+
+TEST_F(CanvasPolygon, TriangleAndDiamond)
+{
+    const TPoint Triangle[] = {{5, 5}, {8, 8}, {11, 5}};
+    C.Polygon(Triangle);
+    // Outline 3 + 3 + 6 pixels, inside the pixels strictly between.
+    EXPECT_EQ(PixelsOf(B, clBlack).size(), 12u);
+    EXPECT_EQ(PixelsOf(B, clRed), (TPixelSet{{7, 6}, {8, 6}, {9, 6}, {8, 7}}));
+
+    Fill(B, clWhite);
+    C.Brush.Style = bsClear;
+    const TPoint Diamond[] = {{10, 7}, {13, 10}, {10, 13}, {7, 10}};
+    C.Polygon(Diamond);
+    EXPECT_EQ(PixelsOf(B, clBlack).size(), 12u);
+    EXPECT_TRUE(PixelsOf(B, clRed).empty());
+    EXPECT_TRUE(MirrorSymmetric(PixelsOf(B, clBlack)));
+}
+
+TEST_F(CanvasPolygon, InvertingPolygonTouchesEachPixelOnce)
+{
+    C.Pen.Mode = pmNot;
+    const TPoint Shape[] = {{3, 3}, {16, 5}, {9, 17}};
+    C.Polygon(Shape);
+    EXPECT_EQ(PixelsOf(B, clBlack).size(), PixelsOf(B, clWhite, false).size());
+    C.Polygon(Shape);
+    EXPECT_TRUE(PixelsOf(B, clWhite, false).empty());
+}
+
+TEST_F(ShapeFixture, EveryPrimitiveRespectsTheClipRect)
+{
+    C.SetClipRect({5, 6, 12, 10});
+    EXPECT_EQ(C.ClipRect(), (TRect{5, 6, 12, 10}));
+    const TPoint Tri[] = {{-100, -50}, {300, 8}, {0, 400}};
+    C.Polygon(Tri);
+    C.Rectangle(-1000, -1000, 1000, 1000);
+    C.Ellipse(-10, -10, 40, 40);
+    C.Pen.Width = 7;
+    C.MoveTo(-50, 8);
+    C.LineTo(90, 8);
+    C.InvertRect({0, 0, 20, 20});
+    C.SetPixel(0, 0, clBlue);
+    C.FillRect({0, 0, 20, 20});
+    const TPixelSet Touched = PixelsOf(B, clWhite, false);
+    EXPECT_FALSE(Touched.empty());
+    for (auto [X, Y] : Touched)
+        EXPECT_TRUE(X >= 5 && X < 12 && Y >= 6 && Y < 10) << X << "," << Y;
+    C.ResetClipRect();
+    EXPECT_EQ(C.ClipRect(), (TRect{0, 0, 20, 20}));
+}
+
+// Every shape drawn with wild coordinates into an image over our own buffer, with guard bytes
+// around it and padding at the end of each row: nothing may be written outside the pixels.
+TEST(CanvasSafety, NothingIsWrittenOutsideTheBuffer)
+{
+    constexpr int W = 13, H = 9, Pad = 3, Guard = 64;
+    constexpr int Stride = W + Pad;
+    std::vector<std::uint32_t> Buffer(Guard * 2 + Stride * H, 0xA5A5A5A5u);
+    QImage Image(reinterpret_cast<uchar*>(Buffer.data() + Guard), W, H, Stride * 4,
+                 QImage::Format_RGB32);
+    TCanvas C(Image);
+    C.Brush.Color = clRed;
+    const int Far[] = {INT_MIN, -30000, -1, 0, 6, 12, 13, 30000, INT_MAX};
+    for (TPenMode Mode : {pmCopy, pmNot})
+        for (int Width : {1, 2, 9})
+            for (int A : Far)
+                for (int Bv : Far) {
+                    C.Pen = {clBlack, Width, psSolid, Mode};
+                    C.MoveTo(A, Bv);
+                    C.LineTo(Bv, A);
+                    C.Rectangle(A, Bv, -(Bv / 2), A / 3);
+                    C.Ellipse(A, A / 2, Bv, Bv / 2);
+                    const TPoint Poly[] = {{A, Bv}, {Bv, 4}, {6, A}, {-(A / 2), Bv / 3}};
+                    C.Polygon(Poly);
+                    C.InvertRect({A, Bv, Bv, A});
+                    C.SetPixel(A, Bv, clBlue);
+                    EXPECT_EQ(C.Pixel(A, Bv) == -1, A < 0 || A >= W || Bv < 0 || Bv >= H);
+                }
+    for (int I = 0; I < Guard; ++I) {
+        ASSERT_EQ(Buffer[I], 0xA5A5A5A5u);
+        ASSERT_EQ(Buffer[Buffer.size() - 1 - I], 0xA5A5A5A5u);
+    }
+    for (int Y = 0; Y < H; ++Y)
+        for (int X = W; X < Stride; ++X)
+            ASSERT_EQ(Buffer[Guard + Y * Stride + X], 0xA5A5A5A5u) << X << "," << Y;
+}

@@ -1,0 +1,13 @@
+// The main of GUI test programs: fonts and widgets need an application object, which
+// gtest_main does not create.
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QApplication App(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
