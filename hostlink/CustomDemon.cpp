@@ -1,0 +1,259 @@
+#include "hostlink/CustomDemon.h"
+
+#include "hostlink/Paths.h"
+#include "hostlink/ServerHandle.h"
+#include "hostlink/TextLines.h"
+#include "hostlink/Transport.h"
+#include "localization/Lexicor2000.h"
+#include "platform/OsServices.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+TkdbCustomDemon::TkdbCustomDemon(TComponent* AOwner, TDemonApplication App)
+    : TComponent(AOwner), FApp(std::move(App)), FTranslator(std::make_unique<TLexicor2000>("")),
+      FOwnEntity(std::make_unique<TEntity>(this)), FServerEntity(std::make_unique<TEntity>(this))
+{
+    if (!FApp.Clock)
+        FApp.Clock = CurrentTimeStamp;
+    FTranslator->SetExeName(FApp.ExeName);
+    FServerEntity->WindowHandle = FindServerWindow();
+    FillParamList();
+}
+
+TkdbCustomDemon::~TkdbCustomDemon()
+{
+    FDestroying = true;
+    FAlive.reset();
+    FPendingReplies.clear();
+    const TWireHandle Window = FOwnEntity->WindowHandle;
+    if (Window != 0 && os::WindowExists(Window)) {
+        os::DestroyMessageWindow(Window);
+        os::UnregisterWindowClass(FWindowClass);
+    }
+    FOwnEntity->WindowHandle = 0;
+    if (FOwnEntity->SyncHandle != 0) {
+        os::CloseNamedMutex(FOwnEntity->SyncHandle);
+        FOwnEntity->SyncHandle = 0;
+    }
+    FTranslator.reset();
+    if (FApp.Terminate)
+        FApp.Terminate();
+}
+
+void TkdbCustomDemon::CreateMessageWindow()
+{
+    FWindowClass = GetWindowClassName();
+    if (!os::RegisterWindowClass(FWindowClass))
+        throw EPraxo(os::GetLastErrorString());
+    const TWireHandle Window = os::CreateMessageWindow(
+        FWindowClass, GetWindowName(), [this](os::THandle Sender, const os::TCopyData& Data) {
+            ReceiveData(Sender, Data);
+            return std::intptr_t{1};
+        });
+    if (Window == 0) {
+        os::UnregisterWindowClass(FWindowClass);
+        throw EPraxo("Could not create window handle");
+    }
+    FOwnEntity->WindowHandle = Window;
+    FOwnEntity->Title = FApp.Title;
+    FOwnEntity->FileName = FApp.ExeName;
+}
+
+bool TkdbCustomDemon::GetAutoCreateItlFile() const
+{
+    return FTranslator->AutoCreateItlFile();
+}
+
+void TkdbCustomDemon::SetAutoCreateItlFile(bool Value)
+{
+    FTranslator->SetAutoCreateItlFile(Value);
+}
+
+std::string TkdbCustomDemon::ServerHandleText() const
+{
+    return ::ServerHandleText(ReadViewerHandle(), FApp.Arguments);
+}
+
+TWireHandle TkdbCustomDemon::FindServerWindow() const
+{
+    const std::string Handle = ServerHandleText();
+    return os::FindMessageWindow(kServerWindowClass + Handle, kServerWindowName + Handle);
+}
+
+void TkdbCustomDemon::FillParamList()
+{
+    FParamList.clear();
+    FParamList.push_back(FApp.ExeName);
+    for (const auto& Argument : FApp.Arguments)
+        if (!IsServerHandleSwitch(Argument))
+            FParamList.push_back(Argument);
+}
+
+int TkdbCustomDemon::ParamCount() const
+{
+    return static_cast<int>(FParamList.size()) - 1;
+}
+
+std::string TkdbCustomDemon::ParamStr(int Index) const
+{
+    if (Index < 0 || Index > ParamCount())
+        throw EPraxo("Illegal \"ParamStr\" parameter: " + std::to_string(Index));
+    // Entry 0 may have been replaced by a forwarded list; this is always our own path.
+    if (Index == 0)
+        return FApp.ExeName;
+    return FParamList[static_cast<std::size_t>(Index)];
+}
+
+void TkdbCustomDemon::SendMsg(TEntity& Target, TPraxoMessageStream& Msg, TPraxoMessageStream* Reply)
+{
+    Msg.TimeStamp = FApp.Clock();
+    Msg.Demon = this;
+    if (Reply)
+        Reply->Demon = this;
+    const TWireHandle Own = FOwnEntity->WindowHandle;
+    if (Own == 0 || !os::WindowExists(Own))
+        return;
+
+    const std::string Data = PackMessageData(Msg);
+    os::TCopyData CopyData;
+    CopyData.dwData = static_cast<std::uintptr_t>(static_cast<std::uint32_t>(Msg.MsgCode));
+    CopyData.cbData = static_cast<std::uint32_t>(Data.size());
+    CopyData.lpData = Data.data();
+    ++FSendDepth;
+    // A handle of 0 or a dead window delivers nothing; a peer that does not answer in time
+    // leaves the reply empty.
+    if (Target.WindowHandle != 0)
+        os::SendCopyData(Target.WindowHandle, Own, CopyData, SendTimeout);
+    --FSendDepth;
+
+    const auto It = std::find_if(FPendingReplies.begin(), FPendingReplies.end(),
+                                 [&](const auto& P) { return P->TimeStamp == Msg.TimeStamp; });
+    if (It != FPendingReplies.end()) {
+        const std::unique_ptr<TPraxoMessageStream> Answer = std::move(*It);
+        FPendingReplies.erase(It);
+        if (Reply)
+            Reply->AssignMessage(*Answer);
+    }
+    if (FSendDepth == 0 && FQuitPending)
+        ScheduleQuit();
+}
+
+void TkdbCustomDemon::ReceiveData(TWireHandle SenderWindow, const os::TCopyData& Data)
+{
+    if (FQuitPending && !FDestroying && FSendDepth == 0) {
+        delete this;
+        return;
+    }
+    std::unique_ptr<TPraxoMessageStream> Msg = UnpackMessage(
+        this, SenderWindow, static_cast<std::int32_t>(static_cast<std::uint32_t>(Data.dwData)),
+        std::string_view(static_cast<const char*>(Data.lpData), Data.lpData ? Data.cbData : 0));
+    if (!Msg)
+        return;
+    try {
+        HandleMessage(Msg);
+    } catch (const EReadError&) {
+        // A body shorter than its code requires: the message is refused.
+    } catch (const std::exception& E) {
+        if (!FApp.HandleException)
+            throw;
+        FApp.HandleException(E);
+    }
+}
+
+void TkdbCustomDemon::HandleMessage(std::unique_ptr<TPraxoMessageStream>& Msg)
+{
+    switch (Msg->MsgCode) {
+    case kdmQuit: {
+        FServerDown = Msg->ReadByte() != 0;
+        bool AllowQuit = true;
+        if (OnQuitMsgReceived)
+            OnQuitMsgReceived(this, FServerDown, AllowQuit);
+        if (AllowQuit)
+            Quit();
+        break;
+    }
+    case kdmReply:
+        FPendingReplies.push_back(std::move(Msg));
+        break;
+    case kdmParams:
+        FParamList = SplitLines(Msg->ReadRest());
+        if (OnParamsChange)
+            OnParamsChange(this);
+        break;
+    default:
+        if (OnGotAMessage)
+            OnGotAMessage(this, *Msg);
+        break;
+    }
+}
+
+void TkdbCustomDemon::Quit()
+{
+    if (FDestroying)
+        return;
+    // Inside a send the sender still runs on this object; free it once the send is over.
+    if (FSendDepth > 0) {
+        FQuitPending = true;
+        return;
+    }
+    delete this;
+}
+
+void TkdbCustomDemon::ScheduleQuit()
+{
+    FQuitPending = false;
+    if (!FApp.Post) {
+        FQuitPending = true; // carried out by the next message that arrives outside a send
+        return;
+    }
+    FApp.Post([Alive = std::weak_ptr<bool>(FAlive), this] {
+        if (!Alive.expired())
+            delete this;
+    });
+}
+
+void TkdbCustomDemon::Loaded()
+{
+    if (!MultiStart)
+        CheckSingleCopy();
+    TComponent::Loaded();
+}
+
+void TkdbCustomDemon::CheckSingleCopy()
+{
+    const os::TMutexResult Mutex = os::CreateNamedMutex(FOwnEntity->MutexName(), true);
+    if (!Mutex.AlreadyExisted) {
+        FOwnEntity->SyncHandle = Mutex.Handle;
+        return;
+    }
+    if (Mutex.Handle != 0)
+        os::CloseNamedMutex(Mutex.Handle);
+    if (const std::unique_ptr<TEntity> First = QueryEntityByTitle(FApp.Title)) {
+        TPraxoMessageStream Params(this);
+        Params.MsgCode = kdmParams;
+        Params.Write(JoinLines(FParamList));
+        SendMsg(*First, Params, nullptr);
+    }
+    if (FApp.Halt)
+        FApp.Halt(0);
+    else
+        std::exit(0);
+}
+
+void TkdbCustomDemon::LoadItlFile()
+{
+    std::unique_ptr<TMemoryStream> Stream;
+    if (UseKorvanServer)
+        Stream = GetFile(ItlFileName(MapFileName(FApp.ExeName)));
+    else
+        Stream = ReadWholeFile(ItlFileName(FApp.ExeName));
+    if (Stream) {
+        std::istringstream Bytes(Stream->Bytes());
+        FTranslator->LoadFromStream(Bytes);
+    }
+    if (AutoTranslate && FApp.TranslateComponent)
+        FApp.TranslateComponent(Owner(), *FTranslator);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What the host-link component needs from the application that owns it. The program fills it
+// from its real command line and application object; tests fill it with their own values.
+
+#include "hostlink/TimeStamp.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TComponent;
+class TLexicor2000;
+
+struct TDemonApplication {
+    // The executable's full path (parameter 0).
+    std::string ExeName;
+    // The command-line arguments after the executable, in order.
+    std::vector<std::string> Arguments;
+    // The application title, under which a second copy asks the host for the first.
+    std::string Title;
+    // Asks the application to leave its event loop; called when the component is destroyed.
+    std::function<void()> Terminate;
+    // Translates the owner's design-time texts (the form walk lives with the forms).
+    std::function<void(TComponent* Owner, TLexicor2000& Translator)> TranslateComponent;
+    // Ends the process at once with this exit code; when it returns (as in tests), the
+    // component stops its start-up work there. Unset: std::exit.
+    std::function<void(int ExitCode)> Halt;
+    // Where time stamps come from. Unset: the local clock.
+    TTimeStampClock Clock;
+    // Runs a function later from the event loop; used to free the component after a quit
+    // request that arrived while one of its own sends was still waiting.
+    std::function<void(std::function<void()>)> Post;
+    // Shows an exception raised by an event handler while a message was being handled.
+    // Unset: it propagates into the event loop.
+    std::function<void(const std::exception&)> HandleException;
+};
