@@ -13,12 +13,15 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -28,8 +31,15 @@ extern char** environ;
 namespace os::posix {
 namespace {
 
+// Through the system call: glibc's own wrapper is missing in older releases.
+int PidfdOpen(pid_t Pid)
+{
+    return static_cast<int>(syscall(SYS_pidfd_open, Pid, 0));
+}
+
 // How long a waiter gives the starting process to publish the exit code of an ended child.
 constexpr std::chrono::milliseconds kExitRecordWait{3000};
+constexpr std::chrono::seconds kExitRecordLifetime{600};
 
 struct TChild {
     int PidFd = -1;
@@ -74,11 +84,29 @@ std::uint32_t ExitCodeOf(int Status)
     return 128u + static_cast<std::uint32_t>(WTERMSIG(Status));
 }
 
+// Records nobody collected within a while are dropped, so they cannot pile up.
+void SweepOldExitRecords(const std::string& Dir)
+{
+    DIR* Listing = opendir(Dir.c_str());
+    if (Listing == nullptr)
+        return;
+    const time_t Oldest = time(nullptr) - kExitRecordLifetime.count();
+    while (const dirent* Entry = readdir(Listing)) {
+        const std::string Path = Dir + "/" + Entry->d_name;
+        struct stat St {};
+        if (std::strncmp(Entry->d_name, "exit-", 5) == 0 && lstat(Path.c_str(), &St) == 0 &&
+            St.st_mtime < Oldest)
+            unlink(Path.c_str());
+    }
+    closedir(Listing);
+}
+
 void PublishExitCode(pid_t Pid, std::uint32_t Code)
 {
     const auto Dir = PrivateDir();
     if (!Dir)
         return;
+    SweepOldExitRecords(*Dir);
     const std::string Path = ExitRecordPath(*Dir, Pid);
     const std::string Temporary = Path + ".tmp";
     {
@@ -125,7 +153,7 @@ pid_t Spawn(const std::string& File, const std::vector<std::string>& Arguments, 
     if (Errno != 0)
         return 0;
 
-    TChild Child{pidfd_open(Pid, 0), Publish};
+    TChild Child{PidfdOpen(Pid), Publish};
     if (Child.PidFd >= 0)
         WatchFd(Child.PidFd, TSourceKind::Child, static_cast<std::uint32_t>(Pid));
     Children()[Pid] = Child;
@@ -216,7 +244,7 @@ os::TProcessHandle os::OpenProcessForWait(std::uint32_t Pid)
 {
     static TProcessHandle NextHandle = 1;
     const auto P = static_cast<pid_t>(Pid);
-    TProcess Process{P, Pid == 0 ? -1 : pidfd_open(P, 0), false};
+    TProcess Process{P, Pid == 0 ? -1 : PidfdOpen(P), false};
     if (Process.PidFd < 0) {
         const int Errno = Pid == 0 ? EINVAL : errno;
         // An ended process can still be opened while its exit code is known.

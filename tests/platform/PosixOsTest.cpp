@@ -1,0 +1,199 @@
+// What only the POSIX backend has: its directory, its frames on the socket, the registry file
+// and the Windows command-line rules it imitates.
+
+#include "platform/OsServices.h"
+#include "platform/posix/CommandLine.h"
+#include "platform/posix/PosixFrame.h"
+#include "platform/posix/PosixSocket.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using os::posix::SplitCommandLine;
+
+TEST(PosixCommandLine, SplitsLikeAWindowsProgram)
+{
+    using TArgs = std::vector<std::string>;
+    const std::vector<std::pair<std::string, TArgs>> Cases = {
+        {"", {}},
+        {"  a  b\tc ", {"a", "b", "c"}},
+        {R"("a b" c)", {"a b", "c"}},
+        {R"(a"b c"d)", {"ab cd"}},
+        {R"("")", {""}},
+        {R"(a\\b c\)", {R"(a\\b)", R"(c\)"}},
+        {R"(\"a\")", {R"("a")"}},
+        {R"("a\\" b)", {R"(a\)", "b"}},
+        {R"("a\\\"b")", {R"(a\"b)"}},
+        {R"("say ""hi""")", {R"(say "hi")"}},
+        {"; rm -rf / $(x) | y", {";", "rm", "-rf", "/", "$(x)", "|", "y"}},
+    };
+    for (const auto& [Params, Expected] : Cases)
+        EXPECT_EQ(SplitCommandLine(Params), Expected) << Params;
+}
+
+// The private message directory of this test run.
+std::string Dir()
+{
+    return std::getenv("MONDEL_OS_DIR");
+}
+
+class PosixWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(os::RegisterWindowClass(FClass));
+        FWindow = os::CreateMessageWindow(FClass, "Target",
+                                          [this](os::THandle, const os::TCopyData& Data) {
+                                              ++FCalls;
+                                              return static_cast<std::intptr_t>(Data.cbData);
+                                          });
+        ASSERT_NE(FWindow, 0u) << os::GetLastErrorString();
+        char Name[32];
+        std::snprintf(Name, sizeof Name, "/win-%08x.sock", FWindow);
+        FSocketPath = Dir() + Name;
+    }
+    void TearDown() override
+    {
+        os::DestroyMessageWindow(FWindow);
+        os::UnregisterWindowClass(FClass);
+    }
+
+    // Writes Bytes to our own window over a fresh connection, lets the window serve it and
+    // returns what came back before the window closed the connection.
+    std::string Exchange(const std::string& Bytes, bool CloseAfterWrite = true)
+    {
+        int Errno = 0;
+        os::posix::TFd Fd(os::posix::ConnectTo(FSocketPath, Errno));
+        EXPECT_GE(Fd.Get(), 0) << Errno;
+        EXPECT_EQ(send(Fd.Get(), Bytes.data(), Bytes.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(Bytes.size()));
+        if (CloseAfterWrite)
+            shutdown(Fd.Get(), SHUT_WR);
+        os::ProcessPendingMessages();
+        char Reply[64];
+        const ssize_t Got = recv(Fd.Get(), Reply, sizeof Reply, MSG_DONTWAIT);
+        return Got > 0 ? std::string(Reply, static_cast<std::size_t>(Got)) : std::string();
+    }
+
+    std::string Request(std::uint32_t ClaimedLength, const std::string& Body)
+    {
+        std::string Frame = os::posix::EncodeRequest(FWindow, 1, {4096, 0, nullptr});
+        std::memcpy(Frame.data() + 24, &ClaimedLength, 4);
+        return Frame + Body;
+    }
+
+    const std::string FClass = "PosixTestClass";
+    os::THandle FWindow = 0;
+    std::string FSocketPath;
+    int FCalls = 0;
+};
+
+TEST_F(PosixWindowTest, WellFormedFrameIsAnswered)
+{
+    const std::string Reply = Exchange(Request(3, "abc"));
+    ASSERT_EQ(Reply.size(), os::posix::kReplySize);
+    std::array<unsigned char, os::posix::kReplySize> Bytes{};
+    std::memcpy(Bytes.data(), Reply.data(), Bytes.size());
+    EXPECT_EQ(os::posix::DecodeReply(Bytes), 3);
+    EXPECT_EQ(FCalls, 1);
+}
+
+TEST_F(PosixWindowTest, LyingOrMalformedFramesAreDroppedAndTheWindowGoesOn)
+{
+    std::string WrongMagic = Request(1, "x");
+    WrongMagic[0] = 'X';
+    std::string WrongTarget = Request(1, "x");
+    WrongTarget[8] ^= 1;
+    const std::vector<std::pair<const char*, std::string>> Cases = {
+        {"1 GB claimed", Request(1u << 30, "abc")},
+        {"negative length", Request(0xFFFFFFF0u, "abc")},
+        {"shorter than claimed", Request(100, "abc")},
+        {"truncated header", Request(1, "x").substr(0, 10)},
+        {"wrong magic", WrongMagic},
+        {"another window's handle", WrongTarget},
+    };
+    for (const auto& [What, Bytes] : Cases) {
+        EXPECT_EQ(Exchange(Bytes), "") << What;
+        EXPECT_EQ(FCalls, 0) << What;
+    }
+    EXPECT_EQ(os::SendCopyData(FWindow, 0, {1, 2, "ab"}), 2);
+}
+
+TEST(PosixFrame, BodyOfALyingLengthCostsOnlyWhatArrived)
+{
+    int Pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, Pair), 0);
+    os::posix::TFd Reader(Pair[0]);
+    os::posix::TFd Writer(Pair[1]);
+    ASSERT_EQ(write(Writer.Get(), "0123456789", 10), 10);
+    shutdown(Writer.Get(), SHUT_WR);
+    std::string Body;
+    EXPECT_FALSE(os::posix::ReadBody(Reader.Get(), Body, 60u << 20, os::posix::TClock::now() + 1s));
+    EXPECT_LE(Body.capacity(), 128u * 1024u);
+    EXPECT_FALSE(os::posix::DecodeRequestHeader({'M', 'D', 'W', '1', 0x4A, 0,    0,    0,   1, 0,
+                                                 0,   0,   0,   0,   0,    0,    0,    0,   0, 0,
+                                                 0,   0,   0,   0,   0x01, 0x00, 0x00, 0x05}));
+}
+
+TEST(PosixDirectory, OpenDirectoryIsRefusedAndEntriesOfDeadWindowsAreRemoved)
+{
+    const std::string Open = Dir() + "-open";
+    mkdir(Open.c_str(), 0700);
+    chmod(Open.c_str(), 0755);
+    const std::string Saved = Dir();
+    setenv("MONDEL_OS_DIR", Open.c_str(), 1);
+    ASSERT_TRUE(os::RegisterWindowClass("OpenDirClass"));
+    EXPECT_EQ(os::CreateMessageWindow("OpenDirClass", "", {}), 0u);
+    EXPECT_NE(os::GetLastErrorString().find("not a private directory"), std::string::npos);
+    EXPECT_EQ(os::CreateNamedMutex("PX_x", true).Handle, 0u);
+    setenv("MONDEL_OS_DIR", Saved.c_str(), 1);
+
+    // A record and a socket nobody listens on, as a killed process leaves them.
+    const std::string Stale = Dir() + "/win-00000123";
+    std::ofstream(Stale + ".info") << "MondelWindow 1\npid 1\nclass OpenDirClass\nname Stale\n";
+    std::ofstream(Stale + ".sock") << "";
+    EXPECT_EQ(os::FindMessageWindow("opendirclass", "stale"), 0u);
+    EXPECT_NE(access((Stale + ".info").c_str(), F_OK), 0);
+    EXPECT_NE(access((Stale + ".sock").c_str(), F_OK), 0);
+    os::UnregisterWindowClass("OpenDirClass");
+}
+
+TEST(PosixRegistry, IniFileIsReadCaseInsensitively)
+{
+    const std::string Path = Dir() + "/registry-test.ini";
+    std::ofstream(Path) << "; the host's handle\n"
+                           "[HKEY_LOCAL_MACHINE\\Software\\Tervin\\korvan\\demon]\n"
+                           "ViewerHandle = 1a2b\r\n"
+                           "Spaced=\"  padded  \"\n"
+                           "@=default\n"
+                           "[HKCU\\Software\\Other]\n"
+                           "ViewerHandle=user\n";
+    setenv("MONDEL_REGISTRY", Path.c_str(), 1);
+    using os::TRegistryRoot;
+    const auto Read = [](TRegistryRoot Root, const char* Key, const char* Name) {
+        return os::ReadRegistryString(Root, Key, Name);
+    };
+    const auto LM = TRegistryRoot::LocalMachine;
+    EXPECT_EQ(Read(LM, "\\Software\\Tervin\\korvan\\demon", "ViewerHandle"), "1a2b");
+    EXPECT_EQ(Read(LM, "SOFTWARE\\tervin\\KORVAN\\Demon", "viewerhandle"), "1a2b");
+    EXPECT_EQ(Read(LM, "Software\\Tervin\\korvan\\demon", "Spaced"), "  padded  ");
+    EXPECT_EQ(Read(LM, "Software\\Tervin\\korvan\\demon", ""), "default");
+    EXPECT_EQ(Read(LM, "Software\\Tervin\\korvan\\demon", "Missing"), std::nullopt);
+    EXPECT_EQ(Read(LM, "Software\\Other", "ViewerHandle"), std::nullopt);
+    EXPECT_EQ(Read(TRegistryRoot::CurrentUser, "Software\\Other", "ViewerHandle"), "user");
+    setenv("MONDEL_REGISTRY", (Dir() + "/no-such.ini").c_str(), 1);
+    EXPECT_EQ(Read(LM, "Software\\Tervin\\korvan\\demon", "ViewerHandle"), std::nullopt);
+    unsetenv("MONDEL_REGISTRY");
+}
+
+} // namespace
