@@ -51,8 +51,6 @@ std::string MarkCharacter(std::uint8_t Code)
     return std::string(1, static_cast<char>(Char));
 }
 
-constexpr std::uint8_t LastSymbolMark = 51;
-
 } // namespace
 
 void TRot3D::ClearBitmap(TCanvas& Canvas)
@@ -190,7 +188,7 @@ void TRot3D::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
         } else if (Kind == dcLine) {
             Canvas.Pen.Width = D.FDispWidth[J];
             Canvas.LineTo(Pt.X, Pt.Y);
-        } else if (D.FDispMark[J] <= LastSymbolMark) {
+        } else if (D.FDispMark[J] <= LastMark) {
             DrawMark(Canvas, D.FDispMark[J], Pt.X, Pt.Y);
         } else {
             Canvas.Font.Name = FFont.Name;

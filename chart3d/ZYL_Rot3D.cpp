@@ -1,6 +1,7 @@
 #include "chart3d/ZYL_Rot3D.h"
 
 #include "common/CheckedInt.h"
+#include "components/ZYL_zylbase.h"
 #include "platform/gui/CodePage.h"
 
 #include <QMouseEvent>
@@ -114,18 +115,14 @@ void TRot3D::CalcCubeCorners()
 
 void TRot3D::ApplyViewAngles(double AngleX, double AngleY, double AngleZ)
 {
-    const double OldX = FViewAngleX, OldY = FViewAngleY, OldZ = FViewAngleZ;
+    // Rejected even where the construction ignores the angle: it would poison a later switch
+    // to the other one.
+    if (!std::isfinite(AngleX) || !std::isfinite(AngleY) || !std::isfinite(AngleZ))
+        throw EIntOverflow();
     FViewAngleX = AngleX;
     FViewAngleY = AngleY;
     FViewAngleZ = AngleZ;
-    try {
-        UpdateRotMatrix();
-    } catch (...) {
-        FViewAngleX = OldX;
-        FViewAngleY = OldY;
-        FViewAngleZ = OldZ;
-        throw;
-    }
+    UpdateRotMatrix();
 }
 
 void TRot3D::SetViewAngleX(double Value)
@@ -328,8 +325,9 @@ void TRot3D::SetColorScheme(TColorScheme Value)
     if (Value == FColorScheme)
         return;
     FColorScheme = Value;
-    FColorShadow = Value == csBWG ? clGray : clBtnShadow;
-    FColorHighlight = Value == csBWG ? clWhite : clBtnHighlight;
+    const TSchemeColors Pair = SchemeColors(Value);
+    FColorShadow = Pair.Shadow;
+    FColorHighlight = Pair.Highlight;
     Paint();
 }
 

@@ -213,7 +213,7 @@ private:
     void AppendItem(double X, double Y, double Z, std::uint8_t Kind, std::uint8_t Param);
     void SetAxName(std::string& Field, const std::string& Value);
     void SetColorAndPaint(TColor& Field, TColor Value);
-    // Applies new angles, restoring the old ones if the matrix cannot be built from them.
+    // Stores the angles and rebuilds the matrix; a non-finite angle raises EIntOverflow first.
     void ApplyViewAngles(double AngleX, double AngleY, double AngleZ);
 
     void RenderCube(TCanvas& Canvas, const TProjection& P, int Near);
@@ -262,7 +262,7 @@ private:
     TColor FColorChart = clWhite;
     TColor FColorFrame = clBlack;
     TColorScheme FColorScheme = csSystem;
-    TColor FColorShadow = clBtnShadow;
+    TColor FColorShadow = clBtnShadow; // the pair of csSystem
     TColor FColorHighlight = clBtnHighlight;
     TFrameStyle FFrameStyle = fsLowered;
     TBoundingBox FBoundBoxStyle = bbFaces;
