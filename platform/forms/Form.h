@@ -23,7 +23,7 @@ enum TFormBorderStyle : std::uint8_t { bsSizeable, bsDialog };
 enum : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 // Character typed while the form has key preview; setting Key to 0 swallows it.
-using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+using TFormKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 
 struct TSizeConstraints {
     int MinWidth = 0;
@@ -57,7 +57,7 @@ public:
 
     TNotifyEvent OnShow;
     TNotifyEvent OnActivate;
-    TKeyPressEvent OnKeyPress;
+    TFormKeyPressEvent OnKeyPress;
     TNotifyEvent OnResize;
 
     // Records a control of the client area with its alignment and anchors (see TAlignLayout).

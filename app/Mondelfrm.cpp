@@ -1,0 +1,415 @@
+#include "app/Mondelfrm.h"
+
+#include "app/AboutBox.h"
+#include "app/AboutTexts.h"
+#include "app/Glyphs.h"
+#include "app/RuntimeRandom.h"
+#include "chart3d/ZYL_Rot3D.h"
+#include "common/StrUtils.h"
+#include "hostlink/DemonClient.h"
+#include "localization/Lexicor2000.h"
+#include "numerics/ZYL_math2.h"
+#include "numerics/ZYL_matrix.h"
+#include "numio/ZYL_NumIO.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/Memo.h"
+#include "platform/forms/Panel.h"
+#include "platform/forms/PopupMenu.h"
+#include "platform/forms/SpeedButton.h"
+#include "platform/forms/Timer.h"
+#include "platform/gui/CodePage.h"
+#include "platform/gui/Fonts.h"
+
+#include <array>
+
+TFrmMondel* FrmMondel = nullptr;
+
+namespace {
+
+constexpr int NumPoints = 200;
+constexpr std::uint8_t PointMark = 10;
+constexpr TColor PointColor = 16711680;
+
+// Per principal axis k = 1..3: colour, start of its line as a multiple of the eigenvector.
+struct TAxisLook {
+    TColor Color;
+    double From;
+};
+constexpr std::array<TAxisLook, 3> AxisLooks = {{{255, -320}, {32768, 0}, {16711680, 0}}};
+constexpr double AxisLineEnd = 320;
+constexpr double AxisLabelAt = 360;
+
+constexpr std::array<const char*, 6> ExplanationKeys = {"MMPointsonly", "MMAxes",  "MM1stPC",
+                                                        "MM2ndPC",      "MM3rdPC", "MMToggle"};
+
+constexpr double DesignAngleX = 110;
+constexpr double DesignAngleY = 170;
+constexpr double DesignAngleZ = 60;
+constexpr double DesignZoom = 0.8;
+
+TFont FontOf(const char* Name, int PixelHeight, TColor Color = clBlack)
+{
+    TFont Font;
+    Font.Name = Name;
+    Font.SetHeight(-PixelHeight);
+    Font.Color = Color;
+    return Font;
+}
+
+TSpeedButton* MakeButton(TFrmMondel* Form, TPanel* Panel, const char* Name, QRect Bounds,
+                         const char* Caption, const QPixmap& Glyph)
+{
+    auto* Button = new TSpeedButton(Form, Panel);
+    NameComponent(*Button, Name);
+    Button->setGeometry(Bounds);
+    Button->SetFlat(true);
+    Button->SetCaption(QString::fromLatin1(Caption));
+    if (!Glyph.isNull())
+        Button->SetGlyph(Glyph);
+    Panel->PlaceControl(Button, alNone);
+    return Button;
+}
+
+} // namespace
+
+TFrmMondel::TFrmMondel(TComponent* AOwner, TDemonApplication App)
+    : TForm(AOwner), FTranslateComponent(App.TranslateComponent)
+{
+    NameComponent(*this, "FrmMondel");
+    SetCaption(QStringLiteral("LX_Principal Components"));
+    SetDesignSize(600, 594);
+    SetConstraints({600, 550});
+    Position = poScreenCenter;
+    KeyPreview = true;
+    setFont(MakeQFont(FontOf("MS Sans Serif", 13)));
+    setWindowIcon(QIcon(AppIconPixmap(64)));
+    CreateComponents(std::move(App));
+    ConnectEvents();
+    NotifyLoaded(*this);
+}
+
+void TFrmMondel::CreateComponents(TDemonApplication App)
+{
+    Panel1 = new TPanel(this, this);
+    NameComponent(*Panel1, "Panel1");
+    Panel1->setGeometry(0, 0, width(), 65);
+    PlaceControl(Panel1, alTop);
+
+    BButExit = MakeButton(this, Panel1, "BButExit", {8, 4, 97, 27}, "LX_Exit", ExitGlyph());
+    BButNext = MakeButton(this, Panel1, "BButNext", {105, 4, 97, 27}, "LX_Next", NextGlyph());
+    BButReset = MakeButton(this, Panel1, "BButReset", {8, 31, 97, 27}, "LX_Reset", ResetGlyph());
+    BButAbout = MakeButton(this, Panel1, "BButAbout", {105, 31, 97, 27}, "LX_About", AboutGlyph());
+    BButCompare = MakeButton(this, Panel1, "BButCompare", {202, 4, 97, 54}, "LX_Compare", {});
+    BButCompare->setEnabled(false);
+
+    NIOZoom = new TNumIO2(this, Panel1);
+    NameComponent(*NIOZoom, "NIOZoom");
+    NIOZoom->setGeometry(423, 24, 155, 35);
+    Panel1->PlaceControl(NIOZoom, alNone, akTop | akRight);
+    NIOZoom->SetFont(FontOf("MS Sans Serif", 13));
+    NIOZoom->SetLeftText("LX_Zoom");
+    NIOZoom->SetLeftSpace(65);
+    NIOZoom->SetTextBoxWidth(65);
+    NIOZoom->SetInputFormat(itFloat);
+    NIOZoom->SetFixPointDecPlaces(2);
+    NIOZoom->SetSignificantDigits(6);
+    NIOZoom->SetRangeLow(0.2);
+    NIOZoom->SetRangeHigh(2);
+    NIOZoom->SetValue(DesignZoom);
+    NIOZoom->SetButIncrem(0.1);
+    NIOZoom->SetButVisible(true);
+    NIOZoom->SetBut3D(true);
+    NIOZoom->SetButWidth(18);
+    NIOZoom->SetButHeight(23);
+    NIOZoom->SetButSpace(3);
+    NIOZoom->SetGaugeVisible(true);
+    NIOZoom->SetGaugeWidth(152);
+    NIOZoom->SetGaugeHeight(8);
+    NIOZoom->SetReadOnly(true);
+    NIOZoom->SetColorScheme(csBWG);
+    NIOZoom->SetFrameStyle(fsLowered);
+
+    PopupMenu1 = new TPopupMenu(this, this);
+    NameComponent(*PopupMenu1, "PopupMenu1");
+
+    MMExplain = new TMemo(this, this);
+    NameComponent(*MMExplain, "MMExplain");
+    MMExplain->setGeometry(0, 65, width(), 72);
+    PlaceControl(MMExplain, alTop);
+    MMExplain->SetReadOnly(true);
+    MMExplain->SetTabStop(false);
+    MMExplain->SetPopupMenu(PopupMenu1);
+
+    Rot3D1 = new TRot3D(this, this);
+    NameComponent(*Rot3D1, "Rot3D1");
+    PlaceControl(Rot3D1, alClient);
+    Rot3D1->SetFont(FontOf("Arial", 23));
+    Rot3D1->SetAllocSize(1000);
+    Rot3D1->SetCentX(275);
+    Rot3D1->SetCentY(207);
+    Rot3D1->SetColorChart(16777197);
+    Rot3D1->SetColorScheme(csBWG);
+    Rot3D1->SetColorCubeFrame(4210752);
+    Rot3D1->SetColorCubeHidLin(11579568);
+    Rot3D1->SetColorCubeFaceLow(13684944);
+    Rot3D1->SetColorCubeFaceHigh(15658734);
+    Rot3D1->SetIsoMetric(true);
+    Rot3D1->SetAutoOrigin(false);
+    Rot3D1->SetAutoScale(true);
+    Rot3D1->SetFrameStyle(fsRaised);
+    Rot3D1->SetMagnification(DesignZoom);
+    Rot3D1->SetMouseAction(maNone);
+    Rot3D1->SetMouseRot3Axes(false);
+    Rot3D1->SetBoundBoxStyle(bbFaces);
+    Rot3D1->SetBoundBoxSize(1000);
+    Rot3D1->SetAxDir(adLeftHanded);
+    Rot3D1->SetAxSize(700);
+    Rot3D1->SetAxNameX("X");
+    Rot3D1->SetAxNameY("Y");
+    Rot3D1->SetAxNameZ("Z");
+    Rot3D1->SetShowAxes(true);
+    Rot3D1->SetTextFontStyle(0);
+    Rot3D1->SetTextMarkSize(14);
+    Rot3D1->SetViewAngles(DesignAngleX, DesignAngleY, DesignAngleZ);
+    Rot3D1->SetOriginX(5);
+    Rot3D1->SetOriginY(5);
+    Rot3D1->SetOriginZ(1);
+
+    Timer1 = new TTimer(this);
+    NameComponent(*Timer1, "Timer1");
+    Timer1->SetInterval(50);
+    Timer1->SetEnabled(true);
+
+    cliDemon = new TkdbDemonClient(this, std::move(App));
+    NameComponent(*cliDemon, "cliDemon");
+    cliDemon->AutoTranslate = true;
+    cliDemon->SetAutoCreateItlFile(false);
+    cliDemon->MultiStart = false;
+    cliDemon->UseKorvanServer = false;
+
+    Data = new TMatrix(this);
+    NameComponent(*Data, "Data");
+    Data->SetNrOfColumns(3);
+    Data->SetNrOfRows(NumPoints);
+}
+
+void TFrmMondel::ConnectEvents()
+{
+    const auto Bind = [this](void (TFrmMondel::*Handler)(TObject*)) {
+        return [this, Handler](TObject* Sender) { (this->*Handler)(Sender); };
+    };
+    OnActivate = Bind(&TFrmMondel::FormActivate);
+    OnKeyPress = [this](TObject* Sender, char& Key) { FormKeyPress(Sender, Key); };
+    OnResize = Bind(&TFrmMondel::FormResize);
+    OnShow = Bind(&TFrmMondel::FormShow);
+    BButExit->OnClick = Bind(&TFrmMondel::BButExitClick);
+    BButNext->OnClick = Bind(&TFrmMondel::SBButNextClick);
+    BButReset->OnClick = Bind(&TFrmMondel::SBButResetClick);
+    BButAbout->OnClick = Bind(&TFrmMondel::BButAboutClick);
+    BButCompare->OnClick = Bind(&TFrmMondel::SBButCompareClick);
+    NIOZoom->OnChange = Bind(&TFrmMondel::NIOZoomChange);
+    NIOZoom->OnGaugeChange = [this](TObject* Sender, TShiftState Shift, double Value) {
+        NIOZoomGaugeChange(Sender, Shift, Value);
+    };
+    Timer1->SetOnTimer(Bind(&TFrmMondel::Timer1Timer));
+    cliDemon->OnParamsChange = Bind(&TFrmMondel::CliDemonParamsChange);
+}
+
+void TFrmMondel::FormShow(TObject*)
+{
+    if (!FrmAbout)
+        return;
+    TLexicor2000& Translator = cliDemon->Translator();
+    FrmAbout->LblName->SetCaption(QString::fromLatin1(ProgramName));
+    FrmAbout->LblVersion->SetCaption(QString::fromLatin1(ProgramVersion));
+    FrmAbout->UrlLabHomepage->SetURL(Translator.Translate("HomePageURL"));
+    const std::string Lang = AsciiLowerCase(Translator.Translate("$dlglanguage$"));
+    if (FTranslateComponent)
+        FTranslateComponent(FrmAbout, Translator);
+    const TAboutTexts Texts = AboutTextsFor(Lang);
+    FrmAbout->LblWebSite->SetCaption(Texts.WebSite);
+    FrmAbout->LblDescription->SetCaption(Texts.Description);
+    FrmAbout->ShowModal();
+}
+
+void TFrmMondel::FormActivate(TObject*)
+{
+    FSpinAngle = 0;
+    FStage = 0;
+    FShowPCs = true;
+    GenerateData();
+    // The result flag is not examined: on failure the axes come from whatever the eigen
+    // results hold.
+    CalcPrincCompNorm(*Data, 1, 3, 1, NumPoints, 1);
+    Rot3D1->SetViewAngleX(DesignAngleX);
+    Rot3D1->SetViewAngleY(DesignAngleY);
+    Rot3D1->SetViewAngleZ(DesignAngleZ);
+    Rot3D1->SetAutoScale(false);
+    Rot3D1->SetScaleFactors(2.5, 2.5, 2.5);
+    Rot3D1->SetMagnification(DesignZoom);
+    UpdateDisplay();
+}
+
+// A crescent: x spread evenly, y along 1.5 x, z bent up by the square of a mix of both.
+void TFrmMondel::GenerateData()
+{
+    TRuntimeRandom& Random = RuntimeRandom();
+    for (int I = 1; I <= NumPoints; ++I) {
+        const double R1 = Random.Random();
+        const double R2 = Random.Random();
+        const double R3 = Random.Random();
+        const double X = R1 * 300 - 150;
+        const double Y = R2 * 50 + 1.5 * X - 25;
+        const double Mix = 0.75 * X + 1.5 * Y;
+        const double Z = R3 * 30 + Mix * Mix / 1400 - 30;
+        Data->SetElem(1, I, X);
+        Data->SetElem(2, I, Y);
+        Data->SetElem(3, I, Z);
+    }
+}
+
+void TFrmMondel::UpdateDisplay()
+{
+    Rot3D1->Clear();
+    MMExplain->SetText(FromCp1252(Explanation(ExplanationKeys[FStage])));
+    if (FStage == 1) {
+        Rot3D1->SetAxNameX("X");
+        Rot3D1->SetAxNameY("Y");
+        Rot3D1->SetAxNameZ("Z");
+    }
+    Rot3D1->SetShowAxes(FStage != 0);
+    Rot3D1->SetDataColor(PointColor);
+    for (int I = 1; I <= NumPoints; ++I)
+        Rot3D1->MarkAt(Data->Elem(1, I), Data->Elem(2, I), Data->Elem(3, I), PointMark);
+    if (FStage >= 2 && FStage <= 4)
+        DrawAxis(1);
+    if (FStage >= 3 && FStage <= 4)
+        DrawAxis(2);
+    if (FStage == 4)
+        DrawAxis(3);
+    if (FStage == 5) {
+        if (FShowPCs) {
+            DrawAxis(1);
+            DrawAxis(2);
+            DrawAxis(3);
+        } else {
+            Rot3D1->SetShowAxes(true);
+        }
+    }
+    Rot3D1->BuildDisplayList();
+}
+
+void TFrmMondel::DrawAxis(int K)
+{
+    const double E1 = EigResult(K, 1), E2 = EigResult(K, 2), E3 = EigResult(K, 3);
+    const TAxisLook& Look = AxisLooks[K - 1];
+    if (K == 1)
+        Rot3D1->SetShowAxes(false);
+    Rot3D1->SetDataColor(Look.Color);
+    Rot3D1->MoveTo(Look.From * E1, Look.From * E2, Look.From * E3);
+    Rot3D1->DrawTo(AxisLineEnd * E1, AxisLineEnd * E2, AxisLineEnd * E3);
+    Rot3D1->MarkAt(AxisLabelAt * E1, AxisLabelAt * E2, AxisLabelAt * E3,
+                   static_cast<std::uint8_t>(200 + K));
+}
+
+void TFrmMondel::SBButNextClick(TObject*)
+{
+    if (FStage < 5)
+        ++FStage;
+    if (FStage == 5) {
+        BButNext->setEnabled(false);
+        BButCompare->setEnabled(true);
+    }
+    UpdateDisplay();
+}
+
+void TFrmMondel::SBButCompareClick(TObject*)
+{
+    FShowPCs = !FShowPCs;
+    UpdateDisplay();
+}
+
+void TFrmMondel::SBButResetClick(TObject*)
+{
+    Timer1->SetEnabled(false);
+    BButNext->setEnabled(true);
+    BButCompare->setEnabled(false);
+    FStage = 0;
+    Rot3D1->SetViewAngleX(DesignAngleX);
+    Rot3D1->SetViewAngleY(DesignAngleY);
+    Rot3D1->SetViewAngleZ(DesignAngleZ);
+    Rot3D1->SetCentX(Rot3D1->width() / 2);
+    Rot3D1->SetCentY(Rot3D1->height() / 2);
+    Rot3D1->SetMagnification(DesignZoom);
+    NIOZoom->SetValue(DesignZoom);
+    UpdateDisplay();
+}
+
+void TFrmMondel::JumpToLastStage()
+{
+    BButCompare->setEnabled(true);
+    FStage = 5;
+    UpdateDisplay();
+}
+
+std::string TFrmMondel::Explanation(const std::string& Key)
+{
+    return cliDemon->Translator().Translate(Key);
+}
+
+void TFrmMondel::FormKeyPress(TObject*, char& Key)
+{
+    constexpr char CtrlG = 7;
+    if (Key == CtrlG)
+        JumpToLastStage();
+}
+
+void TFrmMondel::FormResize(TObject*)
+{
+    Rot3D1->SetCentX(Rot3D1->width() / 2);
+    Rot3D1->SetCentY(Rot3D1->height() / 2);
+}
+
+void TFrmMondel::BButExitClick(TObject*)
+{
+    Close();
+}
+
+void TFrmMondel::BButAboutClick(TObject*)
+{
+    if (FrmAbout)
+        FrmAbout->ShowModal();
+}
+
+// One step turns the view by a full turn about X and Y (so it looks unchanged there) and
+// stands Z at 90 degrees; the first step ends the animation and hands the mouse to rotation.
+void TFrmMondel::Timer1Timer(TObject*)
+{
+    FSpinAngle += 360;
+    Rot3D1->SetViewAngles(FSpinAngle + DesignAngleX, FSpinAngle + DesignAngleY, 90);
+    if (FSpinAngle >= 360) {
+        Timer1->SetEnabled(false);
+        Rot3D1->SetMouseAction(maRotate);
+    }
+}
+
+void TFrmMondel::NIOZoomChange(TObject*)
+{
+    if (NIOZoom->Value() > NIOZoom->RangeHigh())
+        NIOZoom->SetValue(NIOZoom->RangeHigh());
+    if (!(NIOZoom->Value() >= NIOZoom->RangeLow()))
+        NIOZoom->SetValue(NIOZoom->RangeLow());
+    Rot3D1->SetMagnification(NIOZoom->Value());
+}
+
+void TFrmMondel::NIOZoomGaugeChange(TObject*, TShiftState, double)
+{
+    Rot3D1->SetMagnification(NIOZoom->Value());
+}
+
+void TFrmMondel::CliDemonParamsChange(TObject*)
+{
+    if (Application)
+        Application->BringToFront();
+}

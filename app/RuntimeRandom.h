@@ -1,0 +1,22 @@
+#pragma once
+// The runtime's uniform random generator: a 32-bit linear congruential sequence
+// (Seed := Seed * $08088405 + 1, modulo 2^32) whose draw is the new seed divided by 2^32, so
+// every value lies in [0, 1). The program seeds it once at start from the time of day; tests
+// seed it with known values.
+
+#include <cstdint>
+
+class TRuntimeRandom {
+public:
+    std::uint32_t Seed() const { return FSeed; }
+    void SetSeed(std::uint32_t Value) { FSeed = Value; }
+    // Seeds from the milliseconds since local midnight.
+    void Randomize();
+    double Random();
+
+private:
+    std::uint32_t FSeed = 0;
+};
+
+// The one generator of the program.
+TRuntimeRandom& RuntimeRandom();

@@ -1,0 +1,316 @@
+"""End-to-end tests of the real program on a virtual desktop. Each case starts its own X
+server, window manager and program, drives it with xdotool and judges screenshots.
+
+    mondel_e2e.py BINARY GERMAN_ITL CASE     run one case (exit 0 pass, 1 fail, 77 skipped)
+"""
+
+import os
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Desktop, missing_tools  # noqa: E402
+
+# Colours as the X server stores them.
+BLUE = (0, 0, 255)
+RED = (255, 0, 0)
+GREEN = (0, 128, 0)
+NAVY = (0, 0, 128)
+CHART_BG = (237, 255, 255)  # $FFFFED
+
+# Client-area layout of the main form (see Mondelfrm.cpp).
+PANEL_H, MEMO_H = 65, 72
+CHART_TOP = PANEL_H + MEMO_H
+BUTTONS = {"Exit": (56, 17), "Next": (153, 17), "Reset": (56, 44), "About": (153, 44),
+           "Compare": (250, 31)}
+NEXT_BOX = (105, 4, 202, 31)
+COMPARE_BOX = (202, 4, 299, 58)
+MEMO_BOX = (4, PANEL_H + 4, 560, CHART_TOP - 4)
+# The zoom control is anchored to the right edge: its left side lies this far from it.
+ZOOM_FROM_RIGHT = 592 - 423
+ZOOM_TOP = 24
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Session:
+    """A desktop with one running program whose About box has been closed."""
+
+    def __init__(self, desk, binary, args=(), close_about=True):
+        self.desk = desk
+        self.proc = desk.start(binary, *args)
+        self.about = desk.wait_window("About")
+        if close_about:
+            self.close_about()
+
+    def close_about(self):
+        self.desk.wait_active(self.about)
+        about_shot = self.desk.shot(self.about)
+        self.desk.click(self.about, 424 + 56, 296 + 16)  # OK
+        self.desk.wait_gone(self.about)
+        self.main = self.desk.wait_window("Principal Components")
+        self.desk.wait_active(self.main)
+        return about_shot
+
+    def chart_box(self):
+        _, _, w, h = self.desk.geometry(self.main)
+        return (2, CHART_TOP + 2, w - 2, h - 2)
+
+    def shot(self, name=None):
+        return self.desk.settle(self.main)
+
+    def click(self, button):
+        self.desk.click(self.main, *BUTTONS[button])
+
+    def click_and_wait(self, button):
+        before = self.shot()
+        self.click(button)
+        return self.changed_from(before)
+
+    def changed_from(self, before, timeout=5.0):
+        def changed():
+            now = self.desk.shot(self.main)
+            return now if now.data != before.data else None
+        self.desk.poll(changed, "the picture to change", timeout)
+        return self.shot()
+
+    def zoom_origin(self):
+        _, _, w, _ = self.desk.geometry(self.main)
+        return w - ZOOM_FROM_RIGHT, ZOOM_TOP
+
+    def cube_box(self, image):
+        return image.bbox_not(CHART_BG, self.chart_box())
+
+
+def program_copy(desk, binary, itl=None):
+    """The binary alone in a directory of its own, with itl beside it when given."""
+    folder = os.path.join(desk.dir, "prog")
+    os.makedirs(folder, exist_ok=True)
+    target = os.path.join(folder, os.path.basename(binary))
+    shutil.copy2(binary, target)
+    if itl:
+        shutil.copy(itl, target + ".itl")
+    return target
+
+
+# --- cases -----------------------------------------------------------------------------------
+
+def case_about_at_start(desk, binary, german):
+    prog = program_copy(desk, binary)
+    s = Session(desk, prog, close_about=False)
+    about = desk.settle(s.about)
+    check(desk.name(s.about) == "About", "About box title")
+    x, y, w, h = desk.geometry(s.about)
+    check((w, h) == (543, 332), f"About box client size {w}x{h}")
+    # The program's name in maroon bold italic, centred in the upper panel.
+    name = about.points((128, 0, 0), (16, 22, 529, 56))
+    check(len(name) > 150, "program name drawn in maroon")
+    xs = [p[0] for p in name]
+    centre = (min(xs) + max(xs)) / 2
+    check(abs(centre - 271.5) < 6, f"program name centred (centre {centre})")
+    check(about.count((128, 0, 0), (8, 152, 537, 217)) > 300, "maroon description")
+    # Links in the lower panel (at 8,224): the two remaining ones at 16 and 32, none at 40.
+    rows = sorted({p[1] - 224 for p in about.points(BLUE, (160, 224, 529, 289))})
+    check(rows and 16 <= rows[0] <= 19, f"first link at 16 (rows from {rows[:1]})")
+    check(max(rows) < 48, f"no third link (rows to {rows[-1:]})")
+    check(any(r >= 32 for r in rows), "second link at 32")
+    s.close_about()
+    image = s.shot()
+    check(image.count(BLUE, s.chart_box()) > 200, "blue points after the About box closed")
+    box = s.cube_box(image)
+    check(box is not None, "the cube is drawn")
+
+
+def case_english_and_german(desk, binary, german):
+    shots = {}
+    for lang, itl in (("en", None), ("de", german)):
+        prog = program_copy(desk, binary, itl)
+        s = Session(desk, prog, close_about=False)
+        about = desk.settle(s.about)
+        desk.shot(s.about, os.path.join(desk.dir, f"about-{lang}.png"))
+        shots[lang] = (about.crop_bytes((8, 152, 537, 217)), about.crop_bytes((16, 232, 151, 281)))
+        s.proc.terminate()
+        s.proc.wait(10)
+        desk.wait_gone(s.about)
+        shutil.rmtree(os.path.join(desk.dir, "prog"))
+    check(shots["en"][0] != shots["de"][0], "German description differs from the English one")
+    check(shots["en"][1] != shots["de"][1], "German web-site text differs from the English one")
+
+
+def case_walkthrough(desk, binary, german):
+    s = Session(desk, binary)
+    stage = s.shot()
+    memo = {stage.crop_bytes(MEMO_BOX)}
+    for click in range(1, 6):
+        before_next = stage.crop_bytes(NEXT_BOX)
+        stage = s.click_and_wait("Next")
+        memo.add(stage.crop_bytes(MEMO_BOX))
+        if click == 4:
+            check(stage.crop_bytes(NEXT_BOX) == before_next, "Next still looks enabled in stage 4")
+    check(len(memo) == 6, f"six different explanations, saw {len(memo)}")
+    chart = s.chart_box()
+    check(stage.count(RED, chart) > 100, "red first principal axis in stage 5")
+    check(stage.count(GREEN, chart) > 50, "green second principal axis in stage 5")
+    check(stage.crop_bytes(NEXT_BOX) != before_next, "Next looks disabled in stage 5")
+    # A click on the disabled Next changes nothing.
+    s.click("Next")
+    time.sleep(0.3)
+    check(s.shot().data == stage.data, "disabled Next does nothing")
+
+    # Compare: coordinate axes only, then the principal axes again.
+    toggled = s.click_and_wait("Compare")
+    check(toggled.count(RED, chart) == 0 and toggled.count(GREEN, chart) == 0,
+          "Compare hides the principal axes")
+    check(toggled.count(BLUE, chart) > 200, "the points stay")
+    back = s.click_and_wait("Compare")
+    check(back.count(RED, chart) > 100 and back.count(GREEN, chart) > 50,
+          "Compare shows the principal axes again")
+
+
+def case_ctrl_g(desk, binary, german):
+    s = Session(desk, binary)
+    start = s.shot()
+    desk.key(s.main, "ctrl+g")
+    jumped = s.changed_from(start)
+    chart = s.chart_box()
+    check(jumped.count(RED, chart) > 100 and jumped.count(GREEN, chart) > 50,
+          "Ctrl+G shows the principal axes")
+    check(jumped.crop_bytes(NEXT_BOX) == start.crop_bytes(NEXT_BOX), "Next stays enabled")
+    check(jumped.crop_bytes(COMPARE_BOX) != start.crop_bytes(COMPARE_BOX), "Compare enabled")
+
+
+def case_reset_and_zoom(desk, binary, german):
+    s = Session(desk, binary)
+    start = s.shot()
+    box0 = s.cube_box(start)
+    zx, zy = s.zoom_origin()
+    gauge_row = zy + 30
+    bar0 = start.count(NAVY, (zx, gauge_row, zx + 155, gauge_row + 1))
+    check(abs(bar0 - 51) <= 1, f"gauge bar 51 pixels at 0.80 (saw {bar0})")
+
+    # Spin up (upper half of the buttons, right of the text box): 0.80 -> 0.90 -> 1.00.
+    before = start
+    for _ in range(2):
+        desk.click(s.main, zx + 65 + 65 + 3 + 9, zy + 5)
+        before = s.changed_from(before)
+    box1 = s.cube_box(before)
+    check(box1[2] - box1[0] > box0[2] - box0[0], "spin up enlarges the picture")
+    # Spin down once: smaller than before.
+    desk.click(s.main, zx + 65 + 65 + 3 + 9, zy + 17)
+    down = s.changed_from(before)
+    box2 = s.cube_box(down)
+    check(box2[2] - box2[0] < box1[2] - box1[0], "spin down shrinks the picture")
+
+    # The gauge: a click at its right end gives the largest magnification, 2.
+    desk.click(s.main, zx + 1 + 151, zy + 30)
+    big = s.changed_from(down)
+    box3 = s.cube_box(big)
+    check(box3[2] - box3[0] > 1.8 * (box0[2] - box0[0]), "gauge at 2.0 enlarges the picture")
+    bar3 = big.count(NAVY, (zx, gauge_row, zx + 155, gauge_row + 1))
+    check(bar3 >= 150, f"full gauge bar (saw {bar3})")
+
+    # Next, then Reset: points only, zoom back at 0.80 (picture and gauge as at the start).
+    s.click_and_wait("Next")
+    reset = s.click_and_wait("Reset")
+    check(s.cube_box(reset) == box0, "Reset restores the picture's size and centre")
+    bar = reset.count(NAVY, (zx, gauge_row, zx + 155, gauge_row + 1))
+    check(bar == bar0, f"Reset sets the zoom back to 0.80 (gauge {bar})")
+    check(reset.crop_bytes((zx, zy, zx + 155, zy + 35)) == start.crop_bytes(
+        (zx, zy, zx + 155, zy + 35)), "the zoom control shows 0.80 again")
+
+
+def case_drag_rotates(desk, binary, german):
+    s = Session(desk, binary)
+    start = s.shot()
+    _, _, w, h = desk.geometry(s.main)
+    cy = CHART_TOP + (h - CHART_TOP) // 2
+    desk.drag(s.main, (w // 2, cy), (w // 2 - 60, cy + 10))
+    turned = s.changed_from(start)
+    check(s.cube_box(turned) != s.cube_box(start) or turned.count(BLUE) != start.count(BLUE),
+          "dragging turns the picture")
+
+
+def case_resize_recentres(desk, binary, german):
+    s = Session(desk, binary)
+    for width, height in ((800, 700), (640, 560)):
+        desk.resize(s.main, width, height)
+        desk.poll(lambda: desk.geometry(s.main)[2:] == (width, height), "the new size")
+        image = s.shot()
+        box = s.cube_box(image)
+        cx, cy = (box[0] + box[2]) / 2, (box[1] + box[3]) / 2
+        chart_h = height - CHART_TOP
+        check(abs(cx - width / 2) < 25 and abs(cy - (CHART_TOP + chart_h / 2)) < 25,
+              f"cube centred in {width}x{height} (centre {cx},{cy})")
+        zx, _ = s.zoom_origin()
+        check(image.count(NAVY, (zx, ZOOM_TOP + 30, zx + 155, ZOOM_TOP + 31)) > 40,
+              "the zoom control follows the right edge")
+
+
+def case_exit(desk, binary, german):
+    s = Session(desk, binary)
+    s.click("Exit")
+    code = s.proc.wait(10)
+    check(code == 0, f"exit code {code}")
+
+
+def case_no_itl_captions(desk, binary, german):
+    prog = program_copy(desk, binary)
+    s = Session(desk, prog)
+    check(desk.name(s.main) == "Principal Components", "main window title without ITL")
+    shot = s.shot()
+    # The untranslated explanation is the key itself: a short single line.
+    memo = shot.bbox_not(shot.pixel(MEMO_BOX[0] + 2, MEMO_BOX[1] + 2), MEMO_BOX)
+    check(memo is not None and memo[3] - memo[1] < 20, "one short line of explanation")
+
+
+def case_second_copy(desk, binary, german):
+    s = Session(desk, binary)
+    second = desk.start(binary)
+    try:
+        code = second.wait(10)
+    except Exception:
+        raise Failure("the second copy kept running")
+    check(code == 0, f"second copy exit code {code}")
+    check(s.proc.poll() is None, "the first copy keeps running")
+    check(desk.windows("^About$") == [], "the second copy showed no window")
+
+
+CASES = {name[5:]: fn for name, fn in globals().items() if name.startswith("case_")}
+
+
+def main(argv):
+    if len(argv) != 4 or argv[3] not in CASES:
+        print(__doc__)
+        print("cases:", " ".join(CASES))
+        return 2
+    missing = missing_tools()
+    if missing:
+        print("skipped: missing", " ".join(missing))
+        return 77
+    binary, german, case = os.path.abspath(argv[1]), argv[2], argv[3]
+    with Desktop() as desk:
+        try:
+            CASES[case](desk, binary, german)
+        except (Failure, TimeoutError) as e:
+            keep = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"mondel-e2e-{case}.png")
+            try:
+                desk.shot_root(keep)
+                print(f"screen kept in {keep}")
+            except Exception:
+                pass
+            print(f"FAILED {case}: {e}")
+            return 1
+    print(f"passed {case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
