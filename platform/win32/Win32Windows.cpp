@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <map>
+#include <utility>
 
 namespace os::win32 {
 namespace {
