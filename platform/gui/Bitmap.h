@@ -17,6 +17,7 @@ public:
     void SetSize(int Width, int Height);
 
     TCanvas& Canvas() { return FCanvas; }
+    const TCanvas& Canvas() const { return FCanvas; }
     const QImage& Image() const { return FImage; }
 
 private:

@@ -23,7 +23,7 @@ inline void Fill(TBitmap& B, TColor Color)
 }
 
 // The pixels whose colour is (or, with Equal false, is not) Color.
-inline TPixelSet PixelsOf(TBitmap& B, TColor Color, bool Equal = true)
+inline TPixelSet PixelsOf(const TBitmap& B, TColor Color, bool Equal = true)
 {
     TPixelSet S;
     for (int Y = 0; Y < B.Height(); ++Y)

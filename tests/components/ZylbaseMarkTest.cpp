@@ -1,0 +1,222 @@
+#include "common/Exceptions.h"
+#include "components/ZYL_zylbase.h"
+#include "platform/gui/Bitmap.h"
+#include "tests/gui/PixelTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+using namespace PixelTest;
+
+namespace {
+
+// Each mark as a picture of its bounding box ('#' = pen colour), placed at (Left, Top) from
+// the centre.
+struct TMarkShape {
+    int Mark;
+    int Left;
+    int Top;
+    std::vector<const char*> Rows;
+
+    TPixelSet Pixels(int X, int Y) const
+    {
+        TPixelSet S;
+        for (std::size_t R = 0; R < Rows.size(); ++R)
+            for (int C = 0; Rows[R][C]; ++C)
+                if (Rows[R][C] == '#')
+                    S.insert({X + Left + C, Y + Top + static_cast<int>(R)});
+        return S;
+    }
+};
+
+const std::vector<TMarkShape> MarkShapes = {
+    {0, 0, 0, {"#"}},
+    {1, -1, -1, {".#.", "###", ".#."}},
+    {2, -2, -2, {"..#..", "..#..", "#####", "..#..", "..#.."}},
+    {3, -3, -3, {"...#...", "...#...", "...#...", "#######", "...#...", "...#...", "...#..."}},
+    {4, -1, -1, {"#.#", ".#.", "#.#"}},
+    {5, -2, -2, {"#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
+    {6, -3, -3, {"#.....#", ".#...#.", "..#.#..", "...#...", "..#.#..", ".#...#.", "#.....#"}},
+    {7, -1, -1, {"###", "###", "###"}},
+    {8, -2, -2, {"#####", "#####", "#####", "#####", "#####"}},
+    {9, -3, -3, {"#######", "#######", "#######", "#######", "#######", "#######", "#######"}},
+    {10, -1, -1, {"###", "#.#", "###"}},
+    {11, -2, -2, {"#####", "#...#", "#...#", "#...#", "#####"}},
+    {12, -3, -3, {"#######", "#.....#", "#.....#", "#.....#", "#.....#", "#.....#", "#######"}},
+    {13, -3, -3, {"...#...", "..#.#..", ".#...#.", "#..#..#", ".#...#.", "..#.#..", "...#..."}},
+    {14, -2, -2, {"..#..", ".###.", "#####", ".###.", "..#.."}},
+    {15, -3, -3, {"...#...", "..###..", ".#####.", "#######", ".#####.", "..###..", "...#..."}},
+    {16, -2, -2, {".###.", "#...#", "#...#", "#...#", ".###."}},
+    {17, -3, -3, {"..###..", ".#...#.", "#.....#", "#.....#", "#.....#", ".#...#.", "..###.."}},
+    {18, -3, -3, {"#.#.#.#", ".#.#.#.", "#.#.#.#", ".#.#.#.", "#.#.#.#", ".#.#.#.", "#.#.#.#"}},
+    {19, -3, -3, {"...#...", "..#.#..", ".#...#.", "#.....#", ".#...#.", "..#.#..", "...#..."}},
+    {20, -2, 0, {"..#..", ".#.#.", "#...#"}},
+    {21, -3, 0, {"...#...", "..#.#..", ".#...#.", "#.....#"}},
+    {22, -2, -2, {"#...#", ".#.#.", "..#.."}},
+    {23, -3, -3, {"#.....#", ".#...#.", "..#.#..", "...#..."}},
+    {24, -3, -3, {"..###..", ".#####.", "#######", "#######", "#######", ".#####.", "..###.."}},
+    {25, -3, -3, {"##...##", "###.###", ".#####.", "..###..", ".#####.", "###.###", "##...##"}},
+    {26, -2, -2, {".###.", "#####", "#####", "#####", ".###."}},
+    {27, -2, -2, {".##.", "#..#", "#..#", ".##."}},
+    {28, -2, -2, {".##.", "####", "####", ".##."}},
+    {29, -2, 0, {"#####", ".###.", "..#.."}},
+    {30, -3, 0, {"#######", ".#####.", "..###..", "...#..."}},
+    {31, -2, 0, {"#####", ".#.#.", "..#.."}},
+    {32, -3, 0, {"#######", ".#...#.", "..#.#..", "...#..."}},
+    {33,
+     -4,
+     -3,
+     {"#########", ".#.....#.", ".#.....#.", "..#...#..", "..#...#..", "...#.#...", "...#.#...",
+      "....#...."}},
+    {34,
+     -4,
+     -3,
+     {"#########", ".#######.", ".#######.", "..#####..", "..#####..", "...###...", "...###...",
+      "....#...."}},
+    {35,
+     -4,
+     -4,
+     {"....#....", "...#.#...", "...#.#...", "..#...#..", "..#...#..", ".#.....#.", ".#.....#.",
+      "#########"}},
+    {36,
+     -4,
+     -4,
+     {"....#....", "...###...", "...###...", "..#####..", "..#####..", ".#######.", ".#######.",
+      "#########"}},
+    {37,
+     -3,
+     -7,
+     {"...#...", "...#...", "...#...", "...#...", "...#...", "...#...", "...#...", "#######"}},
+    {38, -3, -2, {"#######", "...#...", "...#...", "...#...", "#######"}},
+    {39, -3, -3, {"..###..", ".#.#.#.", "#..#..#", "#######", "#..#..#", ".#.#.#.", "..###.."}},
+    {40, -2, -2, {"....##", "..##.#", "##...#", "..##.#", "....##"}},
+    {41, -2, -2, {"....##", "..####", "######", "..####", "....##"}},
+    {42,
+     -3,
+     -3,
+     {"......##", "....##.#", "..##...#", "##.....#", "..##...#", "....##.#", "......##"}},
+    {43,
+     -3,
+     -3,
+     {"......##", "....####", "..######", "########", "..######", "....####", "......##"}},
+    {44, -3, -2, {"##....", "#.##..", "#...##", "#.##..", "##...."}},
+    {45, -3, -2, {"##....", "####..", "######", "####..", "##...."}},
+    {46,
+     -4,
+     -3,
+     {"##......", "#.##....", "#...##..", "#.....##", "#...##..", "#.##....", "##......"}},
+    {47,
+     -4,
+     -3,
+     {"##......", "####....", "######..", "########", "######..", "####....", "##......"}},
+    {48, -3, -3, {"#######", "#..#..#", "#..#..#", "#######", "#..#..#", "#..#..#", "#######"}},
+    {49,
+     -4,
+     -4,
+     {"....#....", "....#....", "..#####..", "..#.#.#..", "#########", "..#.#.#..", "..#####..",
+      "....#....", "....#...."}},
+    {50,
+     -4,
+     -4,
+     {"....#....", ".#..#..#.", "..#.#.#..", "...###...", "#########", "...###...", "..#.#.#..",
+      ".#..#..#.", "....#...."}},
+    {51,
+     -4,
+     -4,
+     {"....#....", "...###...", "....#....", ".#..#..#.", "#########", ".#..#..#.", "....#....",
+      "...###...", "....#...."}}};
+
+constexpr TColor Ink = RGBColor(20, 40, 160), Paper = clWhite, CallerBrush = clLime;
+
+// Mark drawn on a fresh W x H bitmap at (X, Y); the canvas is returned for inspection.
+struct MarkBitmap {
+    TBitmap B;
+    MarkBitmap(int Mark, int X, int Y, int W = 21, int H = 21) : B(W, H)
+    {
+        Fill(B, Paper);
+        B.Canvas().Pen.Color = Ink;
+        B.Canvas().Brush = {CallerBrush, bsSolid};
+        DrawMark(B.Canvas(), static_cast<std::uint8_t>(Mark), X, Y);
+    }
+};
+
+} // namespace
+
+TEST(DrawMark, EveryMarkHasExactlyItsPixelsInThePenColour)
+{
+    ASSERT_EQ(MarkShapes.size(), 52u);
+    for (const TMarkShape& Shape : MarkShapes) {
+        SCOPED_TRACE(Shape.Mark);
+        MarkBitmap M(Shape.Mark, 10, 10);
+        EXPECT_EQ(PixelsOf(M.B, Ink), Shape.Pixels(10, 10));
+        EXPECT_EQ(PixelsOf(M.B, Paper, false), PixelsOf(M.B, Ink)); // no other colour anywhere
+        EXPECT_EQ(M.B.Canvas().Brush.Color, CallerBrush);
+        EXPECT_EQ(M.B.Canvas().Brush.Style, bsSolid);
+    }
+}
+
+TEST(DrawMark, CountsOfTheSmallMarks)
+{
+    EXPECT_EQ(PixelsOf(MarkBitmap(0, 5, 5).B, Ink), (TPixelSet{{5, 5}}));
+    EXPECT_EQ(PixelsOf(MarkBitmap(1, 5, 5).B, Ink).size(), 5u);
+    EXPECT_EQ(PixelsOf(MarkBitmap(3, 5, 5).B, Ink).size(), 13u);
+    TPixelSet Ring;
+    for (int Y = 4; Y <= 6; ++Y)
+        for (int X = 4; X <= 6; ++X)
+            if (X != 5 || Y != 5)
+                Ring.insert({X, Y});
+    MarkBitmap Ten(10, 5, 5);
+    EXPECT_EQ(PixelsOf(Ten.B, Ink), Ring);
+    EXPECT_EQ(Ten.B.Canvas().Pixel(5, 5), Paper);
+}
+
+TEST(DrawMark, MarksAtTheEdgeShowTheirVisiblePart)
+{
+    for (const TMarkShape& Shape : MarkShapes)
+        for (auto [X, Y] : {std::pair{0, 0}, {1, 20}, {20, 3}, {-3, 8}, {12, 23}}) {
+            SCOPED_TRACE(testing::Message() << Shape.Mark << " at " << X << "," << Y);
+            TPixelSet Visible;
+            for (auto P : Shape.Pixels(X, Y))
+                if (P.first >= 0 && P.first < 21 && P.second >= 0 && P.second < 21)
+                    Visible.insert(P);
+            EXPECT_EQ(PixelsOf(MarkBitmap(Shape.Mark, X, Y).B, Ink), Visible);
+        }
+}
+
+TEST(DrawMark, FarAwayTinyAndCharacterCodesDrawNothing)
+{
+    for (int Mark = 0; Mark < 256; ++Mark) {
+        EXPECT_TRUE(PixelsOf(MarkBitmap(Mark, 30000, -30000).B, Ink).empty());
+        MarkBitmap One(Mark, 0, 0, 1, 1);
+        if (Mark > LastMark) {
+            EXPECT_TRUE(PixelsOf(MarkBitmap(Mark, 10, 10).B, Paper, false).empty()) << Mark;
+            EXPECT_EQ(One.B.Canvas().Pixel(0, 0), Paper);
+        }
+    }
+    TBitmap Empty;
+    DrawMark(Empty.Canvas(), 50, 0, 0);
+}
+
+TEST(DrawMark, CoordinatesAtTheEndOfTheIntRangeOverflow)
+{
+    TBitmap B(4, 4);
+    EXPECT_THROW(DrawMark(B.Canvas(), 3, INT_MAX, 0), EIntOverflow);
+    EXPECT_THROW(DrawMark(B.Canvas(), 3, 0, INT_MIN + 2), EIntOverflow);
+    EXPECT_NO_THROW(DrawMark(B.Canvas(), 3, 1000000, -1000000));
+}
+
+TEST(DrawGlyph, DrawsInTheGivenColourAndOnlyDefinedSlots)
+{
+    TBitmap B(9, 9);
+    Fill(B, Paper);
+    B.Canvas().Pen.Color = clRed;
+    DrawGlyph(B.Canvas(), 2, Ink, 4, 4);
+    EXPECT_EQ(PixelsOf(B, Ink), MarkShapes[2].Pixels(4, 4));
+    for (int Glyph : {0, 7, 17, 19, 24, 26, -1}) {
+        Fill(B, Paper);
+        DrawGlyph(B.Canvas(), Glyph, Ink, 4, 4);
+        EXPECT_TRUE(PixelsOf(B, Paper, false).empty()) << Glyph;
+    }
+}
