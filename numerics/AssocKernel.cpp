@@ -25,6 +25,7 @@ void SumGroup(const double* const* Cols, std::int64_t Rows, double* Sum, double*
     std::array<double, W> S{};
     std::array<double, W> Q{};
     for (std::int64_t R = 0; R < Rows; ++R)
+#pragma GCC unroll 4
         for (int C = 0; C < W; ++C) {
             const double X = Cols[C][R];
             S[C] += X;
@@ -49,10 +50,76 @@ void AccumulateBlock(const double* const* Ptrs, std::int64_t Rows, const TPair* 
     }
     const TTerm Term;
     for (std::int64_t R = 0; R < Rows; ++R)
+#pragma GCC unroll 8
         for (int I = 0; I < K; ++I)
             S[I] += Term(X[I][R], Y[I][R], D[I]);
     std::copy(S.begin(), S.end(), Acc);
 }
+
+// All pairs of up to four variables in one pass, each row's values centred once: with so few
+// pairs the pass over the rows is the whole cost.
+template <int NV, class TTerm, bool Centred>
+void SmallPairSums(const std::vector<const double*>& Cols, std::int64_t Rows,
+                   const std::vector<double>& Mean, const TPair* Pairs, double* Acc)
+{
+    constexpr int NP = NV * (NV + 1) / 2;
+    std::array<const double*, NV> X;
+    std::array<double, NV> M{};
+    for (int K = 0; K < NV; ++K) {
+        X[K] = Cols[static_cast<std::size_t>(K)];
+        if (Centred)
+            M[K] = Mean[static_cast<std::size_t>(K)];
+    }
+    std::array<double, NP> D;
+    std::array<double, NP> S{};
+    for (int P = 0; P < NP; ++P)
+        D[P] = Pairs[P].D;
+    const TTerm Term;
+    for (std::int64_t R = 0; R < Rows; ++R) {
+        std::array<double, NV> V;
+#pragma GCC unroll 4
+        for (int K = 0; K < NV; ++K)
+            V[K] = Centred ? X[K][R] - M[K] : X[K][R];
+        int P = 0;
+#pragma GCC unroll 4
+        for (int B = 0; B < NV; ++B)
+#pragma GCC unroll 4
+            for (int J = 0; J <= B; ++J, ++P)
+                S[P] += Term(V[B], V[J], D[P]);
+    }
+    std::copy(S.begin(), S.end(), Acc);
+}
+
+template <class TTerm, bool Centred>
+void SmallPairSumsFor(const std::vector<const double*>& Cols, std::int64_t Rows,
+                      const std::vector<double>& Mean, const TPair* Pairs, double* Acc)
+{
+    switch (Cols.size()) {
+    case 1:
+        return SmallPairSums<1, TTerm, Centred>(Cols, Rows, Mean, Pairs, Acc);
+    case 2:
+        return SmallPairSums<2, TTerm, Centred>(Cols, Rows, Mean, Pairs, Acc);
+    case 3:
+        return SmallPairSums<3, TTerm, Centred>(Cols, Rows, Mean, Pairs, Acc);
+    default:
+        return SmallPairSums<4, TTerm, Centred>(Cols, Rows, Mean, Pairs, Acc);
+    }
+}
+
+void SmallPairSumsForMode(int Mode, const std::vector<const double*>& Cols, std::int64_t Rows,
+                          const std::vector<double>& Mean, const TPair* Pairs, double* Acc)
+{
+    if (Mode == 0)
+        SmallPairSumsFor<TProductTerm, false>(Cols, Rows, Mean, Pairs, Acc);
+    else if (Mode == 1)
+        SmallPairSumsFor<TProductTerm, true>(Cols, Rows, Mean, Pairs, Acc);
+    else if (Mode == 4)
+        SmallPairSumsFor<TSquaredDiffTerm, false>(Cols, Rows, Mean, Pairs, Acc);
+    else
+        SmallPairSumsFor<TScaledProductTerm, true>(Cols, Rows, Mean, Pairs, Acc);
+}
+
+constexpr std::size_t MaxSmallVars = 4;
 
 using TBlockFn = void (*)(const double* const*, std::int64_t, const TPair*, double*);
 
@@ -121,9 +188,13 @@ std::vector<double> PairSums(int Mode, const std::vector<const double*>& Cols, s
         for (int J = 0; J <= B; ++J)
             Pairs.push_back({B, J, Scaled ? CorrelationDivisor(Var[J], Var[B]) : 0.0});
     std::vector<double> Acc(Pairs.size(), 0.0);
+    if (NrVars <= MaxSmallVars) {
+        SmallPairSumsForMode(Mode, Cols, Rows, Mean, Pairs.data(), Acc.data());
+        return Acc;
+    }
 
     const TBlockFn* Table = BlockTableFor(Mode);
-    const std::int64_t Chunk = ChunkRows(NrVars);
+    const std::int64_t Chunk = std::min(ChunkRows(NrVars), Rows);
     std::vector<double> Scratch(Centred ? NrVars * static_cast<std::size_t>(Chunk) : 0);
     std::vector<const double*> Ptrs(NrVars);
     for (std::int64_t R0 = 0; R0 < Rows; R0 += Chunk) {
@@ -132,8 +203,10 @@ std::vector<double> PairSums(int Mode, const std::vector<const double*>& Cols, s
             if (Centred) {
                 double* Out = Scratch.data() + K * static_cast<std::size_t>(Chunk);
                 const double* In = Cols[K] + R0;
+                const double M = Mean[K];
+#pragma GCC ivdep
                 for (std::int64_t R = 0; R < Len; ++R)
-                    Out[R] = In[R] - Mean[K];
+                    Out[R] = In[R] - M;
                 Ptrs[K] = Out;
             } else {
                 Ptrs[K] = Cols[K] + R0;

@@ -22,6 +22,9 @@ struct TEigenResults {
 };
 
 TEigenResults Results;
+TJacobiStats LastStats;
+// The iteration's working arrays, kept between calls like the results.
+std::vector<double> WorkB, WorkZ;
 bool DecompositionRunning = false;
 
 // Steps that nobody can watch (no hook) are only counted. The count wraps like a 32-bit
@@ -210,8 +213,9 @@ struct TJacobiState {
     int N;
     double* D;
     double* V;
-    std::vector<double> B;
-    std::vector<double> Z;
+    std::vector<double>& B;
+    std::vector<double>& Z;
+    TJacobiStats Stats;
     double& Dp(int I) { return D[I - 1]; }
     double* Vec(int K) { return V + static_cast<std::size_t>(K - 1) * static_cast<std::size_t>(N); }
 };
@@ -265,8 +269,10 @@ template <class TAccess> void Sweep(TAccess& A, TJacobiState& St, int Pass, doub
             if (Pass > 4 && std::fabs(St.Dp(P)) + G == std::fabs(St.Dp(P)) &&
                 std::fabs(St.Dp(Q)) + G == std::fabs(St.Dp(Q)))
                 A.Set(P, Q, 0);
-            else if (std::fabs(Apq) > Tresh)
+            else if (std::fabs(Apq) > Tresh) {
                 Rotate(A, St, P, Q, Apq, G);
+                ++St.Stats.Rotations;
+            }
         }
     }
     // Refresh d from B plus the accumulated updates, which limits rounding drift.
@@ -306,6 +312,7 @@ template <class TAccess> bool JacobiIterate(TAccess& A, TJacobiState& St)
             Done = true;
         else
             Sweep(A, St, Pass, SM);
+        St.Stats.Passes = Pass;
         ++Pass;
         // Counted even when this pass found nothing left to rotate.
         if (Pass > MaxPasses) {
@@ -389,7 +396,7 @@ bool CalcEigVec(TMatrix& A)
         return false;
     const TRunGuard Guard;
     const auto Size = static_cast<std::size_t>(N);
-    TJacobiState St{N, nullptr, nullptr, {}, {}};
+    TJacobiState St{N, nullptr, nullptr, WorkB, WorkZ, {}};
     try {
         St.B.resize(Size);
         St.Z.resize(Size);
@@ -402,12 +409,16 @@ bool CalcEigVec(TMatrix& A)
     Results.Present = true;
     St.D = Results.Values.data();
     St.V = Results.Vectors.data();
+    bool Result;
     if (ProgressHook || A.OnChange() || A.NrOfRows() < N) {
         TLiteralAccess Access(A);
-        return JacobiIterate(Access, St);
+        Result = JacobiIterate(Access, St);
+    } else {
+        TDirectAccess Access(A);
+        Result = JacobiIterate(Access, St);
     }
-    TDirectAccess Access(A);
-    return JacobiIterate(Access, St);
+    LastStats = St.Stats;
+    return Result;
 }
 
 bool CalcPrincComp(const TMatrix& Data, int LoCol, int HiCol, int LoRow, int HiRow, int Mode,
@@ -451,4 +462,9 @@ double EigResult(int VecIdx, int CompIdx)
 int EigenWidth()
 {
     return Results.Width;
+}
+
+TJacobiStats LastJacobiStats()
+{
+    return LastStats;
 }

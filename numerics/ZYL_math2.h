@@ -47,3 +47,11 @@ double EigResult(int VecIdx, int CompIdx);
 
 // The order of the last decomposed matrix; 0 before the first.
 int EigenWidth();
+
+// What the last iteration did, for tuning and benchmarks: passes run (the last one found
+// nothing left or hit the limit) and rotations applied.
+struct TJacobiStats {
+    int Passes = 0;
+    long long Rotations = 0;
+};
+TJacobiStats LastJacobiStats();
