@@ -14,6 +14,10 @@ public:
     bool SetText(std::string_view S);
 
     // Text read per InputFormat; 0 for what cannot be read. Never raises.
+    // Stores S as it is: the keyboard edits freely and then validates, restoring what it
+    // refuses, and lets the partial texts "", "-" and "+" stand.
+    void SetEditedText(std::string S) { FText = std::move(S); }
+
     double Value() const;
     // Text formatted per InputFormat, always with '.'; no range check.
     void SetValue(double V);

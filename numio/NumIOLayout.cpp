@@ -1,0 +1,91 @@
+// Geometry of TNumIO2: where the text, caret, buttons and gauge lie. Painting and the mouse
+// use these same functions, so what is drawn is what is hit.
+
+#include "numio/ZYL_NumIO.h"
+
+#include <algorithm>
+#include <cmath>
+
+int TNumIO2::GaugeBand() const
+{
+    return FGaugeVisible ? FGaugeHeight + FGaugeTopMargin + 1 : 0;
+}
+
+int TNumIO2::TextWidth(std::string_view S) const
+{
+    return FMeasure.Canvas().TextWidth(S);
+}
+
+int TNumIO2::TextOriginX(int TW) const
+{
+    switch (FAlignment) {
+    case taLeftJustify:
+        return FLeftSpace + 4;
+    case taRightJustify:
+        return FLeftSpace + FTextBoxWidth - TW - 2;
+    case taCenter:
+        break;
+    }
+    return FLeftSpace + (FTextBoxWidth - TW) / 2 + 2;
+}
+
+int TNumIO2::CharIndexToX(int I) const
+{
+    const std::string& T = Text();
+    const auto Count = static_cast<std::size_t>(std::clamp(I, 0, static_cast<int>(T.size())));
+    return TextOriginX(TextWidth(T)) + TextWidth(std::string_view(T).substr(0, Count));
+}
+
+int TNumIO2::XToCharIndex(int X) const
+{
+    const std::string& T = Text();
+    if (T.empty())
+        return 0;
+    const int Len = static_cast<int>(T.size());
+    const int TW = TextWidth(T);
+    // A font narrower than a pixel per character still needs a divisor; with 1 the index
+    // stays below TW, which is below Len.
+    const int AW = std::max(TW / Len, 1);
+    const int Z = std::max(X - TextOriginX(TW) + 1, 0);
+    // The average width rounds, so a long text of narrow characters could point past its end.
+    return std::min((std::min(TW, Z) + AW / 2) / AW, Len);
+}
+
+bool TNumIO2::InTextRow(int Y) const
+{
+    return 0 < Y && Y < height() - GaugeBand();
+}
+
+bool TNumIO2::InGauge(int X, int Y, int Slack) const
+{
+    return FGaugeVisible && Y > height() - GaugeBand() && FGaugeLeftMargin - Slack <= X &&
+           X <= FGaugeLeftMargin + FGaugeWidth + Slack;
+}
+
+bool TNumIO2::InButtons(int X, int Y) const
+{
+    const int BX = FLeftSpace + FTextBoxWidth + FButSpace;
+    return FButVisible && BX < X && X < BX + FButWidth && 0 < Y && Y < FButHeight;
+}
+
+double TNumIO2::GaugeValueAt(int X) const
+{
+    const double Low = RangeLow(), High = RangeHigh();
+    // A control narrower than its margin can squeeze the gauge to nothing.
+    const int GW = std::max(FGaugeWidth, 1);
+    double V = Low + static_cast<double>(X - FGaugeLeftMargin) / GW * (High - Low);
+    if (V < Low)
+        V = Low;
+    if (V > High)
+        V = High;
+    return V;
+}
+
+void TNumIO2::ApplyAutoSize()
+{
+    if (!FAutoSize)
+        return;
+    const int H = std::max(FMeasure.Canvas().TextHeight("E0") + 6, 18);
+    if (H != height())
+        resize(width(), H);
+}
