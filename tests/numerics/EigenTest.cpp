@@ -103,40 +103,62 @@ TEST(CalcEigVec, DiagonalMatrixNeedsNoRotation)
     }
 }
 
-// Values worked out independently, operation by operation, for this matrix: it takes seven
-// passes, so it runs through the threshold passes, the full passes and the drop rule after
-// pass 4. Equal bits and signs mean the same rotation sequence.
+// Values worked out independently, operation by operation. The first matrix takes seven passes,
+// so it runs through the threshold passes, the full passes and the drop rule after pass 4; in the
+// second one the drop rule must not start a pass earlier. Equal bits and signs, the same step and
+// rotation counts mean the same rotation sequence.
 TEST(CalcEigVec, FollowsTheRotationSequenceExactly)
 {
-    TMatrix A;
-    SetSquare(A, Sample4);
-    const int Start = ProgressCount;
-    ASSERT_TRUE(CalcEigVec(A));
-    EXPECT_EQ(ProgressCount - Start, 7 + 6 * 6); // a step per pass and per pair of six sweeps
-    const double Values[] = {6.844621107234966, 1.0843644637732168, 2.268531406431242,
-                             -2.1975169774394248};
-    const double Vectors[4][4] = {
-        {0.7180459594506797, 0.2211529881551806, -0.5573513771375096, 0.35335647489399286},
-        {-0.6422600067660326, 0.544187848194687, -0.520221850938615, 0.14398227457619128},
-        {0.20171109662094266, 0.7894499124874393, 0.5796341693167879, 0.010280998686330325},
-        {-0.1767051706244764, -0.1781004699063006, 0.287668034319701, 0.9242849167461128}};
-    for (int K = 1; K <= 4; ++K) {
-        EXPECT_EQ(EigResult(K, 0), Values[K - 1]) << K;
-        for (int R = 1; R <= 4; ++R)
-            EXPECT_EQ(EigResult(K, R), Vectors[K - 1][R - 1]) << K << "," << R;
+    struct TCase {
+        std::vector<std::vector<double>> A;
+        int Steps;
+        long long Rotations;
+        std::vector<double> Values;
+        std::vector<std::vector<double>> Vectors;
+    };
+    const TCase Cases[] = {
+        {Sample4,
+         7 + 6 * 6,
+         20,
+         {6.844621107234966, 1.0843644637732168, 2.268531406431242, -2.1975169774394248},
+         {{0.7180459594506797, 0.2211529881551806, -0.5573513771375096, 0.35335647489399286},
+          {-0.6422600067660326, 0.544187848194687, -0.520221850938615, 0.14398227457619128},
+          {0.20171109662094266, 0.7894499124874393, 0.5796341693167879, 0.010280998686330325},
+          {-0.1767051706244764, -0.1781004699063006, 0.287668034319701, 0.9242849167461128}}},
+        {{{-3, 2, 2}, {2, 7, 2}, {2, 2, 7}},
+         6 + 5 * 3,
+         10,
+         {-3.633249580710799, 9.6332495807108, 4.999999999999999},
+         {{0.9758416966222777, -0.15448783630654322, -0.15448783630654314},
+          {0.21847879332638795, 0.6900242810461982, 0.6900242810461982},
+          {-3.5848965715822e-17, -0.7071067811865475, 0.7071067811865474}}},
+    };
+    for (const TCase& C : Cases) {
+        const int N = static_cast<int>(C.A.size());
+        SCOPED_TRACE(N);
+        for (const bool Hooked : {false, true}) {
+            // With a hook every access goes through the accessor; the result is the same.
+            TMatrix A;
+            SetSquare(A, C.A);
+            const int Start = ProgressCount;
+            if (Hooked)
+                ProgressHook = [](int) {};
+            ASSERT_TRUE(CalcEigVec(A));
+            ProgressHook = nullptr;
+            EXPECT_EQ(ProgressCount - Start, C.Steps); // a step per pass and per pair of a sweep
+            EXPECT_EQ(LastJacobiStats().Rotations, C.Rotations);
+            for (int K = 1; K <= N; ++K) {
+                EXPECT_EQ(EigResult(K, 0), C.Values[K - 1]) << K;
+                for (int R = 1; R <= N; ++R)
+                    EXPECT_EQ(EigResult(K, R), C.Vectors[K - 1][R - 1]) << K << "," << R;
+            }
+            for (int P = 1; P <= N; ++P)
+                for (int Q = P + 1; Q <= N; ++Q) {
+                    EXPECT_EQ(A.Elem(Q, P), 0.0);               // the upper triangle is used up
+                    EXPECT_EQ(A.Elem(P, Q), C.A[Q - 1][P - 1]); // the lower one is left alone
+                }
+        }
     }
-    for (int P = 1; P <= 4; ++P)
-        for (int Q = P + 1; Q <= 4; ++Q)
-            EXPECT_EQ(A.Elem(Q, P), 0.0); // the upper triangle is used up
-    EXPECT_EQ(A.Elem(1, 2), 1.0);         // the lower one is left alone
-
-    // With a hook every access goes through the accessor; the result is the same.
-    TMatrix B;
-    SetSquare(B, Sample4);
-    ProgressHook = [](int) {};
-    ASSERT_TRUE(CalcEigVec(B));
-    ProgressHook = nullptr;
-    EXPECT_EQ(EigResult(4, 4), Vectors[3][3]);
 }
 
 TEST(CalcEigVec, PassLimitCountsEvenAPassThatFindsNothing)
