@@ -18,7 +18,8 @@ std::string UniqueHandleText()
 
 } // namespace
 
-TFakeHost::TFakeHost() : FHandleText(UniqueHandleText())
+TFakeHost::TFakeHost(std::string HandleText)
+    : FHandleText(HandleText.empty() ? UniqueHandleText() : std::move(HandleText))
 {
     FClass = kServerWindowClass + FHandleText;
     EXPECT_TRUE(os::RegisterWindowClass(FClass));

@@ -23,7 +23,8 @@ public:
     // Answer bodies per request; no answer when it returns no value.
     using TAnswer = std::function<std::vector<std::string>(const TReceived& Request)>;
 
-    TFakeHost();
+    // HandleText "" picks one of its own.
+    explicit TFakeHost(std::string HandleText = "");
     ~TFakeHost();
     TFakeHost(const TFakeHost&) = delete;
     TFakeHost& operator=(const TFakeHost&) = delete;
