@@ -2,7 +2,6 @@
 
 #include "common/CheckedInt.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -51,31 +50,18 @@ TRotMatrix RotMatrixThreeAngles(double AngleX, double AngleY, double AngleZ, TAx
     return Scaled(E, AxDir);
 }
 
-namespace {
-
-std::int32_t Row(const std::array<std::int32_t, 3>& R, std::int32_t X, std::int32_t Y,
-                 std::int32_t Z)
+TDivider::TDivider(std::int32_t Divisor) : FDivisor(Divisor)
 {
-    return CheckedAdd(CheckedAdd(CheckedMul(R[0], X), CheckedMul(R[1], Y)), CheckedMul(R[2], Z));
-}
-
-} // namespace
-
-TPoint TProjection::Project(std::int32_t X, std::int32_t Y, std::int32_t Z) const
-{
-    return {CheckedAdd(CentX, CheckedDiv(Row(M[0], X, Y, Z), MagDiv)),
-            CheckedAdd(CentY, CheckedDiv(Row(M[1], X, Y, Z), MagDiv))};
-}
-
-std::int32_t TProjection::Depth(std::int32_t X, std::int32_t Y, std::int32_t Z) const
-{
-    return Row(M[2], X, Y, Z);
-}
-
-void ClampCoords(int& X, int& Y)
-{
-    X = std::clamp(X, -ScreenClamp, ScreenClamp);
-    Y = std::clamp(Y, -ScreenClamp, ScreenClamp);
+    if (Divisor < 1)
+        throw EDivByZero();
+    // With L = ceil(log2 Divisor) and M = floor(2^(31+L) / Divisor) + 1, M * A / 2^(31+L)
+    // exceeds A / Divisor by less than 1 / Divisor for every A < 2^31, so its floor is the
+    // quotient; M < 2^32 keeps M * A below 2^63.
+    int L = 0;
+    while ((std::uint64_t{1} << L) < static_cast<std::uint64_t>(Divisor))
+        ++L;
+    FShift = 31 + L;
+    FMultiplier = (std::uint64_t{1} << FShift) / static_cast<std::uint64_t>(Divisor) + 1;
 }
 
 TModelPoint CornerSigns(int Corner)

@@ -4,8 +4,10 @@
 // integer arithmetic is checked; an overflow raises EIntOverflow instead of wrapping.
 
 #include "chart3d/Rot3DTypes.h"
+#include "common/CheckedInt.h"
 #include "common/Geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -30,23 +32,71 @@ struct TModelPoint {
     std::int32_t Z = 0;
 };
 
+// Integer division truncating toward zero by a fixed positive divisor, as a multiply and a
+// shift (Granlund and Montgomery): exact for every 32-bit dividend, and far quicker than a
+// hardware division, whose latency would dominate projecting a display list.
+class TDivider {
+public:
+    // Divisor below 1 raises EDivByZero.
+    explicit TDivider(std::int32_t Divisor);
+
+    std::int32_t Divide(std::int32_t N) const
+    {
+        if (N == INT32_MIN) // the one magnitude beyond 31 bits
+            return CheckedDiv(N, FDivisor);
+        const auto A = static_cast<std::uint64_t>(N < 0 ? -N : N);
+        const auto Q = static_cast<std::int32_t>((A * FMultiplier) >> FShift);
+        return N < 0 ? -Q : Q;
+    }
+    std::int32_t Divisor() const { return FDivisor; }
+
+private:
+    std::int32_t FDivisor;
+    std::uint64_t FMultiplier;
+    int FShift;
+};
+
 // The matrix, the magnification divisor and the screen position of the model origin: all a
-// projection needs.
+// projection needs. Inline: a repaint projects every display-list entry.
 struct TProjection {
+    TProjection(const TRotMatrix& Matrix, std::int32_t MagDiv, std::int32_t CentX,
+                std::int32_t CentY)
+        : M(Matrix), Div(MagDiv), CentX(CentX), CentY(CentY)
+    {}
+
     const TRotMatrix& M;
-    std::int32_t MagDiv;
+    TDivider Div;
     std::int32_t CentX;
     std::int32_t CentY;
 
     // Divisions truncate toward zero.
-    TPoint Project(std::int32_t X, std::int32_t Y, std::int32_t Z) const;
+    TPoint Project(std::int32_t X, std::int32_t Y, std::int32_t Z) const
+    {
+        return {CheckedAdd(CentX, Div.Divide(Row(M[0], X, Y, Z))),
+                CheckedAdd(CentY, Div.Divide(Row(M[1], X, Y, Z)))};
+    }
     TPoint Project(const TModelPoint& P) const { return Project(P.X, P.Y, P.Z); }
     // Larger is farther from the viewer.
-    std::int32_t Depth(std::int32_t X, std::int32_t Y, std::int32_t Z) const;
+    std::int32_t Depth(std::int32_t X, std::int32_t Y, std::int32_t Z) const
+    {
+        return Row(M[2], X, Y, Z);
+    }
+
+private:
+    static std::int32_t Row(const std::array<std::int32_t, 3>& R, std::int32_t X, std::int32_t Y,
+                            std::int32_t Z)
+    {
+        return CheckedAdd(CheckedAdd(CheckedMul(R[0], X), CheckedMul(R[1], Y)),
+                          CheckedMul(R[2], Z));
+    }
 };
 
 // Clamps each coordinate to -30000..30000, so drawing coordinates never overflow.
-void ClampCoords(int& X, int& Y);
+inline void ClampCoords(int& X, int& Y)
+{
+    X = std::clamp(X, -ScreenClamp, ScreenClamp);
+    Y = std::clamp(Y, -ScreenClamp, ScreenClamp);
+}
 
 // Corner i has X = +Half when bit 2 of i is set, Y when bit 1, Z when bit 0 (else -Half), so
 // the corner diagonally opposite i is 7 - i.

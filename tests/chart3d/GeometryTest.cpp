@@ -5,6 +5,8 @@
 
 #include <bit>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,33 @@ TEST(Projection, OverflowRaisesInsteadOfWrapping)
     const TRotMatrix Sum{{{1000, 1000, 0}, {0, 0, 0}, {0, 0, 0}}};
     EXPECT_THROW((TProjection{Sum, 1, 0, 0}.Project(2'000'000, 2'000'000, 0)), EIntOverflow);
     EXPECT_THROW((TProjection{Identity, 1, INT32_MAX, 0}.Project(1, 0, 0)), EIntOverflow);
+}
+
+TEST(Projection, DividerMatchesTruncatingDivision)
+{
+    std::mt19937 Gen(3);
+    std::uniform_int_distribution<std::int32_t> Any(INT32_MIN, INT32_MAX);
+    std::vector<std::int32_t> Divisors = {1,    2,    3,     7,     800,           1231,
+                                          4096, 5000, 13333, 40000, INT32_MAX - 1, INT32_MAX};
+    for (int I = 0; I < 50; ++I)
+        Divisors.push_back(std::uniform_int_distribution<std::int32_t>(1, INT32_MAX)(Gen));
+    for (const std::int32_t D : Divisors) {
+        const TDivider Div(D);
+        std::vector<std::int64_t> Dividends = {0, 1, -1, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+        for (const std::int64_t K : {1, 2, 3, 1000, 99999})
+            for (const std::int64_t Off : {-1, 0, 1})
+                for (const std::int64_t Sign : {-1, 1})
+                    Dividends.push_back(Sign * (K * D + Off));
+        for (int I = 0; I < 2000; ++I)
+            Dividends.push_back(Any(Gen));
+        for (const std::int64_t N : Dividends) {
+            if (N < INT32_MIN || N > INT32_MAX)
+                continue;
+            const auto N32 = static_cast<std::int32_t>(N);
+            ASSERT_EQ(Div.Divide(N32), N32 / D) << N << " / " << D;
+        }
+    }
+    EXPECT_THROW(TDivider(0), EDivByZero);
 }
 
 TEST(Projection, ClampCoordsLimitsEachCoordinate)
