@@ -14,6 +14,8 @@
 #include <fstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -143,6 +145,35 @@ TEST(PosixFrame, BodyOfALyingLengthCostsOnlyWhatArrived)
     EXPECT_FALSE(os::posix::DecodeRequestHeader({'M', 'D', 'W', '1', 0x4A, 0,    0,    0,   1, 0,
                                                  0,   0,   0,   0,   0,    0,    0,    0,   0, 0,
                                                  0,   0,   0,   0,   0x01, 0x00, 0x00, 0x05}));
+}
+
+TEST(PosixSocket, PeerOfAnotherUserIsRecognised)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a peer as another user";
+    char Template[] = "/tmp/mondel-peer-XXXXXX";
+    ASSERT_NE(mkdtemp(Template), nullptr);
+    chmod(Template, 0777);
+    const std::string Path = std::string(Template) + "/s";
+    os::posix::TFd Listener(socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    std::strcpy(Address.sun_path, Path.c_str());
+    ASSERT_EQ(bind(Listener.Get(), reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+    chmod(Path.c_str(), 0777);
+    ASSERT_EQ(listen(Listener.Get(), 1), 0);
+    const pid_t Child = fork();
+    if (Child == 0) {
+        int Errno = 0;
+        _exit(setuid(65534) == 0 && os::posix::ConnectTo(Path, Errno) >= 0 ? 0 : 1);
+    }
+    os::posix::TFd Connection(accept(Listener.Get(), nullptr, nullptr));
+    EXPECT_FALSE(os::posix::PeerIsThisUser(Connection.Get()));
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    EXPECT_EQ(WEXITSTATUS(Status), 0);
+    unlink(Path.c_str());
+    rmdir(Template);
 }
 
 TEST(PosixDirectory, OpenDirectoryIsRefusedAndEntriesOfDeadWindowsAreRemoved)
