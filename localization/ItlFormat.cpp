@@ -2,6 +2,8 @@
 
 #include "common/StrUtils.h"
 
+#include <cstring>
+
 namespace {
 
 // The bytes of S from the 0-based index From, Count of them; a negative Count or a start past
@@ -17,6 +19,17 @@ std::string_view CopyRange(std::string_view S, std::ptrdiff_t From, std::ptrdiff
 bool IsLineBreak(char C)
 {
     return C == '\r' || C == '\n';
+}
+
+// Index of the first CR, LF or backslash at or after From, or Size: the only bytes the text
+// processing changes or looks at. memchr is far faster than a loop over short texts.
+std::size_t NextSpecial(const char* P, std::size_t From, std::size_t Size)
+{
+    std::size_t Next = Size;
+    for (const char C : {'\r', '\n', '\\'})
+        if (const void* Hit = std::memchr(P + From, C, Next - From))
+            Next = static_cast<std::size_t>(static_cast<const char*>(Hit) - P);
+    return Next;
 }
 
 } // namespace
@@ -41,30 +54,36 @@ TItlEntry CutItlChunk(std::string_view Chunk, std::string_view AppName)
 
 std::string NormaliseItlKey(std::string_view RawKey)
 {
-    std::string Key;
-    Key.reserve(RawKey.size());
+    std::string Key(RawKey.size(), ' ');
+    char* const Begin = Key.data();
+    char* Out = Begin;
     for (char C : RawKey) {
-        C = AsciiLower(C);
-        if (IsLineBreak(C) || C == '\t')
+        if (C >= 'A' && C <= 'Z')
+            C = static_cast<char>(C - 'A' + 'a'); // ASCII only, as everywhere in the suite
+        else if (IsLineBreak(C) || C == '\t')
             C = ' ';
-        if (C == ' ' && (Key.empty() || Key.back() == ' '))
+        if (C == ' ' && (Out == Begin || Out[-1] == ' '))
             continue;
-        Key.push_back(C);
+        *Out++ = C;
     }
+    Key.resize(static_cast<std::size_t>(Out - Begin));
     return Key;
 }
 
 std::string ProcessItlText(std::string_view RawText, std::string_view AppName)
 {
-    std::string Text;
-    Text.reserve(RawText.size());
-    for (std::size_t I = 0; I < RawText.size(); ++I) {
-        const char C = RawText[I];
-        if (C == '\\' && I + 1 < RawText.size() && RawText[I + 1] == 'n') {
-            Text.append("\r\n");
-            ++I;
-        } else {
-            Text.push_back(IsLineBreak(C) ? ' ' : C);
+    // Every step keeps the length (a line break becomes one space, backslash-n becomes CR LF),
+    // so the text is rewritten in place. Reading the next byte before it is rewritten is safe:
+    // an "n" is never a line break.
+    std::string Text(RawText);
+    char* const P = Text.data();
+    const std::size_t Size = Text.size();
+    for (std::size_t I = NextSpecial(P, 0, Size); I < Size; I = NextSpecial(P, I + 1, Size)) {
+        if (IsLineBreak(P[I])) {
+            P[I] = ' ';
+        } else if (P[I] == '\\' && I + 1 < Size && P[I + 1] == 'n') {
+            P[I] = '\r';
+            P[++I] = '\n';
         }
     }
     constexpr std::string_view AppNamePlaceholder = "<%APPNAME%>";

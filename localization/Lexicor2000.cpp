@@ -28,12 +28,14 @@ void TLexicor2000::LoadFromStream(std::istream& Stream)
     std::vector<std::string> Keys;
     std::vector<std::string> Texts;
     SetStreamPosition(Stream, 0);
+    std::streamoff Position = 0;
     int Status = 0;
     std::string Chunk;
     for (;;) {
-        FindTextInStream(Stream, ItlTerminator, Status, Chunk);
+        FindTextInStream(Stream, ItlTerminator, Position, Status, Chunk);
         if (Status != 0)
             break;
+        Position += std::streamoff(Chunk.size());
         TItlEntry Entry = CutItlChunk(Chunk, FAppName);
         Keys.push_back(std::move(Entry.Key));
         Texts.push_back(std::move(Entry.Text));

@@ -70,7 +70,7 @@ std::string AsciiUpper(std::string S)
 
 struct TResult {
     int Status;
-    std::string Text;
+    std::string Text; // kept only for a found piece: without one it means nothing
     std::streamoff Position;
     bool operator==(const TResult&) const = default;
 };
@@ -84,6 +84,8 @@ std::vector<TResult> RunAll(std::istream& In, const std::string& Needle, std::st
     for (int Calls = 0; Calls < 100000; ++Calls) {
         TResult R{};
         F(In, Needle, R.Status, R.Text);
+        if (R.Status != 0)
+            R.Text.clear();
         R.Position = StreamPosition(In);
         Results.push_back(R);
         if (R.Status != 0)
@@ -103,9 +105,13 @@ TEST(FindTextInStream, SameChunksStatusesAndPositionsAsTheOriginalOnRandomFiles)
         // Whole needles, their beginnings and ends, upper-cased copies and noise, so that
         // occurrences straddle the 256-byte block boundaries at every offset; the amount of
         // noise varies so that gaps between occurrences span one block or many.
-        const double Noise = std::uniform_real_distribution<double>(0, 600)(Random);
+        // Now and then a piece longer than what the search keeps in memory.
+        const bool Big = Round % 60 == 59;
+        const double Noise = Big ? 1e9 : std::uniform_real_distribution<double>(0, 600)(Random);
         std::discrete_distribution<int> Token({1, 1, 1, 1, Noise});
-        const std::size_t Size = std::uniform_int_distribution<std::size_t>(0, 3000)(Random);
+        const std::size_t Size =
+            Big ? std::uniform_int_distribution<std::size_t>(66000, 140000)(Random)
+                : std::uniform_int_distribution<std::size_t>(0, 3000)(Random);
         std::string File;
         while (File.size() < Size) {
             const std::size_t Cut =
@@ -128,6 +134,10 @@ TEST(FindTextInStream, SameChunksStatusesAndPositionsAsTheOriginalOnRandomFiles)
                                                                                    1)(Random)];
             }
         }
+        for (int I = 0; Big && I < 2; ++I)
+            File.insert(
+                std::uniform_int_distribution<std::size_t>(File.size() / 2, File.size())(Random),
+                AsciiUpper(Needle));
         const std::streamoff Start = std::uniform_int_distribution<std::streamoff>(
             0, std::streamoff(File.size()) / 4)(Random);
         const bool Choppy = Round % 3 == 0;
