@@ -26,6 +26,9 @@ TRot3D::TRot3D(TComponent* AOwner, QWidget* Parent)
     FCentY = DefaultHeight / 2;
     // Moves without a button must arrive too: they record the reference of the next drag.
     setMouseTracking(true);
+    // Blank until the first paint rather than whatever the memory held.
+    FBitmap.Canvas().Brush.Color = FColorChart;
+    FBitmap.Canvas().FillRect({0, 0, FBitmap.Width(), FBitmap.Height()});
     UpdateRotMatrix();
     CalcCubeCorners();
 }

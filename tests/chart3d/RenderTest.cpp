@@ -223,6 +223,17 @@ TEST_F(RenderTest, CharacterMarksAreCentredCharactersInTheFontFace)
     EXPECT_GT(CountAround(CX - 60, CY, 8, clBlue), 5);
 }
 
+// A character leaves the brush clear; the filled square after it must still be filled.
+TEST_F(RenderTest, FilledMarkAfterACharacterIsFilled)
+{
+    ItemsOnly();
+    Chart.SetDataColor(clRed);
+    Chart.MarkAt(-300, 0, 0, 65);
+    Chart.MarkAt(300, 0, 0, 9);
+    Chart.BuildDisplayList();
+    EXPECT_EQ(CountAround(CX + 60, CY, 3, clRed), 49);
+}
+
 TEST_F(RenderTest, SymbolMarksGoThroughTheMarkDrawer)
 {
     ItemsOnly();
