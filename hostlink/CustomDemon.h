@@ -72,7 +72,6 @@ protected:
     // constructor, because the window names come from virtual functions.
     void CreateMessageWindow();
 
-    const TDemonApplication& App() const { return FApp; }
     TEntity& ServerEntity() { return *FServerEntity; }
     TEntity& OwnEntity() { return *FOwnEntity; }
     bool ServerDown() const { return FServerDown; }

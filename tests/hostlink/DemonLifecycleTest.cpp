@@ -220,6 +220,24 @@ TEST_F(DemonLifecycle, QuitDuringARequestWaitsUntilTheRequestIsOver)
     EXPECT_EQ(Record.Terminated, 1);
 }
 
+TEST_F(DemonLifecycle, WithoutPostADeferredQuitWaitsForTheNextMessage)
+{
+    TDemonApplication App = MakeApp(Record, {Host.Switch()}, Exe);
+    App.Post = nullptr;
+    TkdbDemonClient* Client = new TkdbDemonClient(&Form, std::move(App));
+    Client->Loaded();
+    const TWireHandle Own = Host.Received[0].Sender;
+    Host.AnswerWith(kdmQueryText, [&](const TReceived&) {
+        Host.Send(Own, kdmQuit, "\x01"s);
+        return std::vector<std::string>{Body([](auto& M) { M.WriteString("answer"); })};
+    });
+    EXPECT_EQ(Client->QueryText("q"), "answer");
+    EXPECT_EQ(Form.ComponentCount(), 1);
+    Host.Send(Own, 5000, "");
+    EXPECT_EQ(Form.ComponentCount(), 0);
+    EXPECT_EQ(Record.Terminated, 1);
+}
+
 TEST_F(DemonLifecycle, SecondCopyForwardsItsParametersAndHalts)
 {
     // Another copy already holds the mutex and is known to the host.
