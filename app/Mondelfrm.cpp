@@ -6,6 +6,7 @@
 #include "app/RuntimeRandom.h"
 #include "chart3d/ZYL_Rot3D.h"
 #include "common/StrUtils.h"
+#include "components/ZYL_urllab.h"
 #include "hostlink/DemonClient.h"
 #include "localization/Lexicor2000.h"
 #include "numerics/ZYL_math2.h"
@@ -124,6 +125,7 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     NIOZoom->SetButHeight(23);
     NIOZoom->SetButSpace(3);
     NIOZoom->SetGaugeVisible(true);
+    NIOZoom->SetGaugeLeftMargin(1);
     NIOZoom->SetGaugeWidth(152);
     NIOZoom->SetGaugeHeight(8);
     NIOZoom->SetReadOnly(true);

@@ -311,7 +311,7 @@ TEST_F(Walkthrough, ResizingRecentresTheChart)
 {
     for (const QSize S : {QSize(700, 650), QSize(801, 703)}) {
         Form->resize(S);
-        Form->show();
+        ShowMainForm();
         QApplication::sendPostedEvents();
         EXPECT_EQ(Form->Rot3D1->CentX(), Form->Rot3D1->width() / 2);
         EXPECT_EQ(Form->Rot3D1->CentY(), Form->Rot3D1->height() / 2);
@@ -323,8 +323,6 @@ TEST_F(Walkthrough, ResizingRecentresTheChart)
 
 TEST_F(Walkthrough, StageFivePictureHoldsTheRedAndGreenAxes)
 {
-    Form->resize(592, 567);
-    QApplication::sendPostedEvents();
     const auto CountOf = [&](QRgb Rgb) {
         Form->Rot3D1->RenderBitmap();
         const QImage& Image = Form->Rot3D1->Bitmap().Image();

@@ -219,7 +219,7 @@ class Desktop:
     # --- pictures --------------------------------------------------------------------------
 
     def shot(self, window, save_as=None):
-        ppm = subprocess.run(["import", "-window", str(window), "ppm:-"], env=self.env,
+        ppm = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"], env=self.env,
                              capture_output=True, timeout=15, check=True).stdout
         if save_as:
             subprocess.run(["convert", "ppm:-", save_as], input=ppm, check=True, timeout=15)

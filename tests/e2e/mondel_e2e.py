@@ -44,10 +44,12 @@ def check(condition, message):
 class Session:
     """A desktop with one running program whose About box has been closed."""
 
-    def __init__(self, desk, binary, args=(), close_about=True):
+    def __init__(self, desk, binary, close_about=True, about_title="About",
+                 main_title="Principal Components"):
         self.desk = desk
-        self.proc = desk.start(binary, *args)
-        self.about = desk.wait_window("About")
+        self.main_title = main_title
+        self.proc = desk.start(binary)
+        self.about = desk.wait_window(about_title)
         if close_about:
             self.close_about()
 
@@ -56,7 +58,7 @@ class Session:
         about_shot = self.desk.shot(self.about)
         self.desk.click(self.about, 424 + 56, 296 + 16)  # OK
         self.desk.wait_gone(self.about)
-        self.main = self.desk.wait_window("Principal Components")
+        self.main = self.desk.wait_window(self.main_title)
         self.desk.wait_active(self.main)
         return about_shot
 
@@ -64,8 +66,22 @@ class Session:
         _, _, w, h = self.desk.geometry(self.main)
         return (2, CHART_TOP + 2, w - 2, h - 2)
 
-    def shot(self, name=None):
-        return self.desk.settle(self.main)
+    def view(self, image):
+        """The parts of the window that only the walkthrough changes: the left of the button
+        panel, the explanation and the chart (not the zoom box, whose caret blinks)."""
+        return b"".join(image.crop_bytes(box) for box in
+                        ((0, 0, 300, PANEL_H), MEMO_BOX, self.chart_box()))
+
+    def shot(self):
+        last = self.desk.shot(self.main)
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            time.sleep(0.15)
+            now = self.desk.shot(self.main)
+            if self.view(now) == self.view(last):
+                return now
+            last = now
+        return last
 
     def click(self, button):
         self.desk.click(self.main, *BUTTONS[button])
@@ -75,10 +91,12 @@ class Session:
         self.click(button)
         return self.changed_from(before)
 
-    def changed_from(self, before, timeout=5.0):
+    def changed_from(self, before, timeout=5.0, box=None):
+        part = (lambda i: i.crop_bytes(box)) if box else self.view
+
         def changed():
             now = self.desk.shot(self.main)
-            return now if now.data != before.data else None
+            return now if part(now) != part(before) else None
         self.desk.poll(changed, "the picture to change", timeout)
         return self.shot()
 
@@ -88,6 +106,16 @@ class Session:
 
     def cube_box(self, image):
         return image.bbox_not(CHART_BG, self.chart_box())
+
+
+def same_zoom_text(a, b, zx, zy):
+    """Whether two screenshots show the same zoom text. The blinking caret is left out: its
+    columns are those black in a row above the digits."""
+    xs = range(zx + 67, zx + 130)
+    caret = {x for x in xs for img in (a, b) if img.pixel(x, zy + 4) == (0, 0, 0)}
+    def columns(img):
+        return [[img.pixel(x, y) for y in range(zy + 4, zy + 19)] for x in xs if x not in caret]
+    return columns(a) == columns(b)
 
 
 def program_copy(desk, binary, itl=None):
@@ -133,7 +161,7 @@ def case_english_and_german(desk, binary, german):
     shots = {}
     for lang, itl in (("en", None), ("de", german)):
         prog = program_copy(desk, binary, itl)
-        s = Session(desk, prog, close_about=False)
+        s = Session(desk, prog, close_about=False, about_title="About" if lang == "en" else "Info")
         about = desk.settle(s.about)
         desk.shot(s.about, os.path.join(desk.dir, f"about-{lang}.png"))
         shots[lang] = (about.crop_bytes((8, 152, 537, 217)), about.crop_bytes((16, 232, 151, 281)))
@@ -163,7 +191,7 @@ def case_walkthrough(desk, binary, german):
     # A click on the disabled Next changes nothing.
     s.click("Next")
     time.sleep(0.3)
-    check(s.shot().data == stage.data, "disabled Next does nothing")
+    check(s.view(s.shot()) == s.view(stage), "disabled Next does nothing")
 
     # Compare: coordinate axes only, then the principal axes again.
     toggled = s.click_and_wait("Compare")
@@ -194,7 +222,8 @@ def case_reset_and_zoom(desk, binary, german):
     zx, zy = s.zoom_origin()
     gauge_row = zy + 30
     bar0 = start.count(NAVY, (zx, gauge_row, zx + 155, gauge_row + 1))
-    check(abs(bar0 - 51) <= 1, f"gauge bar 51 pixels at 0.80 (saw {bar0})")
+    # 0.80 of 0.2..2 fills 51 of 152 pixels; the frame covers the first two of them.
+    check(abs(bar0 - 49) <= 1, f"gauge bar at 0.80 (saw {bar0} pixels)")
 
     # Spin up (upper half of the buttons, right of the text box): 0.80 -> 0.90 -> 1.00.
     before = start
@@ -215,7 +244,7 @@ def case_reset_and_zoom(desk, binary, german):
     box3 = s.cube_box(big)
     check(box3[2] - box3[0] > 1.8 * (box0[2] - box0[0]), "gauge at 2.0 enlarges the picture")
     bar3 = big.count(NAVY, (zx, gauge_row, zx + 155, gauge_row + 1))
-    check(bar3 >= 150, f"full gauge bar (saw {bar3})")
+    check(bar3 >= 148, f"full gauge bar (saw {bar3})")
 
     # Next, then Reset: points only, zoom back at 0.80 (picture and gauge as at the start).
     s.click_and_wait("Next")
@@ -223,8 +252,8 @@ def case_reset_and_zoom(desk, binary, german):
     check(s.cube_box(reset) == box0, "Reset restores the picture's size and centre")
     bar = reset.count(NAVY, (zx, gauge_row, zx + 155, gauge_row + 1))
     check(bar == bar0, f"Reset sets the zoom back to 0.80 (gauge {bar})")
-    check(reset.crop_bytes((zx, zy, zx + 155, zy + 35)) == start.crop_bytes(
-        (zx, zy, zx + 155, zy + 35)), "the zoom control shows 0.80 again")
+    check(same_zoom_text(reset, start, zx, zy), "the zoom text reads 0.80 again")
+    check(not same_zoom_text(big, start, zx, zy), "the zoom text had changed")
 
 
 def case_drag_rotates(desk, binary, german):
@@ -234,7 +263,7 @@ def case_drag_rotates(desk, binary, german):
     cy = CHART_TOP + (h - CHART_TOP) // 2
     desk.drag(s.main, (w // 2, cy), (w // 2 - 60, cy + 10))
     turned = s.changed_from(start)
-    check(s.cube_box(turned) != s.cube_box(start) or turned.count(BLUE) != start.count(BLUE),
+    check(turned.crop_bytes(s.chart_box()) != start.crop_bytes(s.chart_box()),
           "dragging turns the picture")
 
 
