@@ -1,4 +1,4 @@
-// The item store of TRot3D and its conversion into the display list.
+// The item store of TRot3D, its scaling settings and its conversion into the display list.
 
 #include "chart3d/ZYL_Rot3D.h"
 #include "common/CheckedInt.h"
@@ -44,6 +44,64 @@ void TRot3D::Clear()
     std::vector<TRot3DItem>().swap(FItems);
     FItemCapacity = 0;
     ClearBitmap(FBitmap.Canvas());
+}
+
+void TRot3D::SetOriginX(double Value)
+{
+    if (Value == FScaling.OriginX)
+        return;
+    FScaling.OriginX = Value;
+    Paint();
+}
+
+void TRot3D::SetOriginY(double Value)
+{
+    if (Value == FScaling.OriginY)
+        return;
+    FScaling.OriginY = Value;
+    Paint();
+}
+
+void TRot3D::SetOriginZ(double Value)
+{
+    if (Value == FScaling.OriginZ)
+        return;
+    FScaling.OriginZ = Value;
+    Paint();
+}
+
+void TRot3D::SetAutoOrigin(bool Value)
+{
+    if (Value == FScaling.AutoOrigin)
+        return;
+    FScaling.AutoOrigin = Value;
+    BuildDisplayList();
+}
+
+void TRot3D::SetAutoScale(bool Value)
+{
+    if (Value == FScaling.AutoScale)
+        return;
+    FScaling.AutoScale = Value;
+    BuildDisplayList();
+}
+
+void TRot3D::SetIsoMetric(bool Value)
+{
+    if (Value == FScaling.IsoMetric)
+        return;
+    FScaling.IsoMetric = Value;
+    BuildDisplayList();
+}
+
+void TRot3D::SetScaleFactors(double ScaleX, double ScaleY, double ScaleZ)
+{
+    if (ScaleX == FScaling.ScaleX && ScaleY == FScaling.ScaleY && ScaleZ == FScaling.ScaleZ)
+        return;
+    FScaling.ScaleX = ScaleX;
+    FScaling.ScaleY = ScaleY;
+    FScaling.ScaleZ = ScaleZ;
+    Paint();
 }
 
 void TRot3D::BuildDisplayList()
