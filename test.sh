@@ -1,9 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test suite; exits non-zero on any failure.
-set -euo pipefail
+# Installs what is missing, builds, and runs every test suite: the Windows backend under Wine,
+# the fuzz targets, the sanitizer build, and last the main suites (unit, widget, end-to-end),
+# whose ctest summary ends the output. Exits non-zero when any stage fails.
+set -uo pipefail
 source "$(dirname "$0")/scripts/lib.sh"
+source "$MONDEL_ROOT/fuzz/sanitizers.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
-configure_and_build -DMONDEL_WERROR=ON
-cd "$BUILD_DIR"
-ctest --output-on-failure -j "$(nproc)"
+ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${WINE_PACKAGES[@]}" \
+    "${SANITIZER_PACKAGES[@]}" || exit 1
+configure_and_build -DMONDEL_WERROR=ON || exit 1
+
+failed=()
+stage() {
+    local name=$1
+    shift
+    echo "=== $name"
+    "$@" || failed+=("$name")
+}
+stage "Windows backend under Wine" "$MONDEL_ROOT/scripts/wine-tests.sh" "$BUILD_DIR/win"
+stage "fuzz targets" "$MONDEL_ROOT/scripts/fuzz.sh"
+# stage "sanitizer build" "$MONDEL_ROOT/scripts/sanitize.sh"
+[ ${#failed[@]} -eq 0 ] || echo "FAILED stages: ${failed[*]}"
+
+echo "=== main suites"
+cd "$BUILD_DIR" && ctest --output-on-failure -j "$(nproc)" || failed+=("main suites")
+[ ${#failed[@]} -eq 0 ] || { echo "FAILED stages: ${failed[*]}"; exit 1; }

@@ -8,6 +8,8 @@ BUILD_DIR="$MONDEL_ROOT/build"
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
                 fonts-liberation fonts-dejavu-core)
 DISPLAY_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils)
+# The Windows cross build and its tests under Wine.
+WINE_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 xvfb xauth googletest)
 
 missing_packages() {
     local pkg
