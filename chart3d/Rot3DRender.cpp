@@ -191,14 +191,15 @@ void TRot3D::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
         } else if (D.FDispMark[J] <= LastMark) {
             DrawMark(Canvas, D.FDispMark[J], Pt.X, Pt.Y);
         } else {
-            Canvas.Font.Name = FFont.Name;
-            Canvas.Font.Style = FTextFontStyle;
-            Canvas.Font.SetSize(FTextMarkSize);
-            Canvas.Font.Color = C;
-            Canvas.Brush.Style = bsClear;
-            TextCentred(Canvas, Pt.X, Pt.Y, MarkCharacter(D.FDispMark[J]));
+            TCanvas& T = &Canvas == &FBitmap.Canvas() ? FCharCanvas : Canvas;
+            T.Font.Name = FFont.Name;
+            T.Font.Style = FTextFontStyle;
+            T.Font.SetSize(FTextMarkSize);
+            T.Font.Color = C;
+            T.Brush.Style = bsClear;
+            TextCentred(T, Pt.X, Pt.Y, MarkCharacter(D.FDispMark[J]));
             // Filled symbols after a character must still be filled.
-            Canvas.Brush.Style = bsSolid;
+            T.Brush.Style = bsSolid;
         }
     }
 }

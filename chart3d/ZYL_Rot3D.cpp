@@ -17,7 +17,7 @@ constexpr int DefaultHeight = 300;
 
 TRot3D::TRot3D(TComponent* AOwner, QWidget* Parent)
     : QWidget(Parent), TComponent(AOwner), FPalette(InitialPalette()),
-      FBitmap(DefaultWidth - 2, DefaultHeight - 2)
+      FBitmap(DefaultWidth - 2, DefaultHeight - 2), FCharCanvas(FBitmap.Canvas().Image())
 {
     resize(DefaultWidth, DefaultHeight);
     FCentX = DefaultWidth / 2;

@@ -259,6 +259,10 @@ private:
 
     // Look.
     TBitmap FBitmap;
+    // A second canvas on the bitmap for the character marks. A canvas keeps only the font it
+    // used last, and building a font costs far more than drawing its characters: with one
+    // canvas, the marks' font and the names' font would be rebuilt at every paint.
+    TCanvas FCharCanvas;
     TColor FColorChart = clWhite;
     TColor FColorFrame = clBlack;
     TColorScheme FColorScheme = csSystem;
