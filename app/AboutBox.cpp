@@ -61,7 +61,7 @@ TFrmAbout::TFrmAbout(TComponent* AOwner) : TForm(AOwner)
     SetBorderStyle(bsDialog);
     SetCaption(QStringLiteral("LX_About"));
     setFont(MakeQFont(FontOf("Arial", 13, clBlack)));
-    setWindowIcon(QIcon(AppIconPixmap(64)));
+    setWindowIcon(AppIcon());
     Position = poScreenCenter;
     CreateComponents();
     OnShow = [this](TObject* Sender) { FormShow(Sender); };

@@ -103,10 +103,9 @@ QPixmap OkGlyph()
     });
 }
 
-QPixmap AppIconPixmap(int Size)
+const QIcon& AppIcon()
 {
-    return Paint(Size, [Size](QPainter& P) {
-        P.scale(Size / 64.0, Size / 64.0);
+    static const QIcon Icon(Paint(64, [](QPainter& P) {
         // Three faces of a cube seen from above and the front.
         const QPointF Top[] = {{32, 6}, {58, 19}, {32, 32}, {6, 19}};
         const QPointF Left[] = {{6, 19}, {32, 32}, {32, 60}, {6, 46}};
@@ -128,5 +127,6 @@ QPixmap AppIconPixmap(int Size)
             P.drawEllipse(Point, 1.8, 1.8);
         P.setPen(Outline(QColor(255, 0, 0), 2.5));
         P.drawLine(QPointF(10, 44), QPointF(54, 18));
-    });
+    }));
+    return Icon;
 }

@@ -2,6 +2,7 @@
 // The pictures on the program's buttons and its window icon, drawn here rather than loaded, so
 // the program needs no image files.
 
+#include <QIcon>
 #include <QPixmap>
 
 QPixmap ExitGlyph();
@@ -9,5 +10,5 @@ QPixmap NextGlyph();
 QPixmap ResetGlyph();
 QPixmap AboutGlyph();
 QPixmap OkGlyph();
-// The cube with a point cloud and its first principal axis, Size pixels square.
-QPixmap AppIconPixmap(int Size);
+// The window icon: a cube with a point cloud and its first principal axis, drawn once.
+const QIcon& AppIcon();

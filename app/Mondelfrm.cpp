@@ -84,7 +84,7 @@ TFrmMondel::TFrmMondel(TComponent* AOwner, TDemonApplication App)
     Position = poScreenCenter;
     KeyPreview = true;
     setFont(MakeQFont(FontOf("MS Sans Serif", 13)));
-    setWindowIcon(QIcon(AppIconPixmap(64)));
+    setWindowIcon(AppIcon());
     CreateComponents(std::move(App));
     ConnectEvents();
     NotifyLoaded(*this);
@@ -145,11 +145,8 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
 
     Rot3D1 = new TRot3D(this, this);
     NameComponent(*Rot3D1, "Rot3D1");
-    PlaceControl(Rot3D1, alClient);
     Rot3D1->SetFont(FontOf("Arial", 23));
     Rot3D1->SetAllocSize(1000);
-    Rot3D1->SetCentX(275);
-    Rot3D1->SetCentY(207);
     Rot3D1->SetColorChart(16777197);
     Rot3D1->SetColorScheme(csBWG);
     Rot3D1->SetColorCubeFrame(4210752);
@@ -177,6 +174,11 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     Rot3D1->SetOriginX(5);
     Rot3D1->SetOriginY(5);
     Rot3D1->SetOriginZ(1);
+    // Placed only now: every setter above repaints, which costs little while the chart is
+    // still small (the platform did not paint at all while a form was being loaded).
+    PlaceControl(Rot3D1, alClient);
+    Rot3D1->SetCentX(275);
+    Rot3D1->SetCentY(207);
 
     Timer1 = new TTimer(this);
     NameComponent(*Timer1, "Timer1");
