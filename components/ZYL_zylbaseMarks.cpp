@@ -2,7 +2,10 @@
 
 #include "common/Exceptions.h"
 #include "components/ZYL_zylbase.h"
+#include "platform/gui/Bitmap.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <initializer_list>
 
@@ -241,15 +244,83 @@ void Draw(TMarkPainter& M, std::uint8_t Mark)
     }
 }
 
+// What a mark leaves on a canvas with a one-pixel solid pen in copy mode and a solid brush:
+// its pixels, all in the pen colour, and where the pen ends up. Taken once from drawing each
+// mark through the canvas, so both ways of drawing agree by construction.
+struct TMarkSprite {
+    TPixelPattern Pixels;
+    bool MovesPen = false;
+    TPoint PenOffset;
+};
+
+const std::array<TMarkSprite, LastMark + 1>& MarkSprites()
+{
+    static const std::array<TMarkSprite, LastMark + 1> Sprites = [] {
+        constexpr int Size = 2 * MarkReach + 1, Centre = MarkReach;
+        constexpr TPoint Nowhere{-1000, -1000};
+        std::array<TMarkSprite, LastMark + 1> All;
+        TBitmap Scratch(Size, Size);
+        TCanvas& C = Scratch.Canvas();
+        for (int Mark = 0; Mark <= LastMark; ++Mark) {
+            C.Brush = {clWhite, bsSolid};
+            C.FillRect({0, 0, Size, Size});
+            C.Pen = {clBlack, 1, psSolid, pmCopy};
+            C.MoveTo(Nowhere.X, Nowhere.Y);
+            TMarkPainter M(C, Centre, Centre);
+            Draw(M, static_cast<std::uint8_t>(Mark));
+            TMarkSprite& S = All[static_cast<std::size_t>(Mark)];
+            for (int Y = 0; Y < Size; ++Y)
+                for (int X = 0; X < Size; ++X)
+                    if (C.Pixel(X, Y) == clBlack)
+                        S.Pixels.Offsets.push_back({X - Centre, Y - Centre});
+            S.Pixels.Bounds = {MarkReach, MarkReach, -MarkReach, -MarkReach};
+            for (const TPoint& P : S.Pixels.Offsets)
+                S.Pixels.Bounds = {std::min(S.Pixels.Bounds.Left, P.X),
+                                   std::min(S.Pixels.Bounds.Top, P.Y),
+                                   std::max(S.Pixels.Bounds.Right, P.X + 1),
+                                   std::max(S.Pixels.Bounds.Bottom, P.Y + 1)};
+            S.MovesPen = C.PenPos() != Nowhere;
+            S.PenOffset = {C.PenPos().X - Centre, C.PenPos().Y - Centre};
+        }
+        return All;
+    }();
+    return Sprites;
+}
+
+} // namespace
+
+namespace {
+
+// Marks drawn stroke by stroke through the canvas, for any pen and brush.
+[[gnu::noinline]] void DrawMarkStrokes(TCanvas& Canvas, std::uint8_t Mark, int X, int Y)
+{
+    const TColor SavedBrush = Canvas.Brush.Color;
+    TMarkPainter M(Canvas, X, Y);
+    Draw(M, Mark);
+    Canvas.Brush.Color = SavedBrush;
+}
+
+[[noreturn, gnu::noinline]] void Overflow()
+{
+    throw EIntOverflow();
+}
+
 } // namespace
 
 void DrawMark(TCanvas& Canvas, std::uint8_t Mark, int X, int Y)
 {
     if (X < INT_MIN + MarkReach || X > INT_MAX - MarkReach || Y < INT_MIN + MarkReach ||
         Y > INT_MAX - MarkReach)
-        throw EIntOverflow();
-    const TColor SavedBrush = Canvas.Brush.Color;
-    TMarkPainter M(Canvas, X, Y);
-    Draw(M, Mark);
-    Canvas.Brush.Color = SavedBrush;
+        Overflow();
+    const TPen& Pen = Canvas.Pen;
+    if (Mark <= LastMark && Pen.Width <= 1 && Pen.Style == psSolid && Pen.Mode == pmCopy &&
+        Canvas.Brush.Style == bsSolid) {
+        // The common case, as the chart draws its points: the mark's pixels in one call.
+        const TMarkSprite& S = MarkSprites()[Mark];
+        Canvas.SetPixels(X, Y, S.Pixels, Pen.Color);
+        if (S.MovesPen)
+            Canvas.MoveTo(X + S.PenOffset.X, Y + S.PenOffset.Y);
+        return;
+    }
+    DrawMarkStrokes(Canvas, Mark, X, Y);
 }

@@ -13,7 +13,10 @@ QImage MakeImage(int Width, int Height)
 
 } // namespace
 
-TBitmap::TBitmap(int Width, int Height) : FImage(MakeImage(Width, Height)), FCanvas(FImage) {}
+TBitmap::TBitmap(int Width, int Height) : FImage(MakeImage(Width, Height)), FCanvas(FImage)
+{
+    FCanvas.FPixels.OwnedByBitmap = true;
+}
 
 void TBitmap::SetSize(int Width, int Height)
 {
@@ -22,4 +25,5 @@ void TBitmap::SetSize(int Width, int Height)
     if (Width == this->Width() && Height == this->Height())
         return; // a control resizes its bitmap on every paint; the same size costs nothing
     FImage = MakeImage(Width, Height);
+    FCanvas.FPixels.Bits = nullptr;
 }

@@ -18,7 +18,8 @@ public:
 
     TCanvas& Canvas() { return FCanvas; }
     const TCanvas& Canvas() const { return FCanvas; }
-    const QImage& Image() const { return FImage; }
+    // See TCanvas::Image: copy the image when you get it.
+    const QImage& Image() const { return FCanvas.Image(); }
 
 private:
     QImage FImage;

@@ -125,6 +125,15 @@ void StrokePath(P& Plot, const TRect& Clip, const TPen& Pen, std::span<const TPo
         Raster::WalkLine(A.X, A.Y, B.X, B.Y, Area, Plotter);
     };
     const int W = PenWidth(Pen);
+    if (W == 1 && Pen.Style == psSolid && Raster::Contains(Clip, Raster::BoundsOf(Points))) {
+        // Clipped once for the whole path.
+        for (std::size_t K = 0; K < Segments; ++K) {
+            const TPoint& A = Points[K];
+            const TPoint& B = Points[(K + 1) % N];
+            Raster::ThinLineInside(A.X, A.Y, B.X, B.Y, Plot);
+        }
+        return;
+    }
     if (W == 1) {
         for (std::size_t K = 0; K < Segments; ++K) {
             if (Pen.Style == psSolid)
@@ -161,16 +170,38 @@ TSpan EllipseSpan(const TRect& Box, int Y)
     return {Box.Left + S.Left, Box.Left + S.Right};
 }
 
-TSurface SurfaceOf(QImage& Image, const TRect& Clip)
+} // namespace
+
+[[gnu::noinline]] void TCanvas::ObtainPixels()
 {
-    if (Image.isNull() || Raster::IsEmpty(Clip))
-        return {};
-    if (Image.format() != QImage::Format_RGB32)
-        Image.convertTo(QImage::Format_RGB32);
-    return {reinterpret_cast<std::uint32_t*>(Image.bits()), Image.bytesPerLine() / 4, Clip};
+    QImage& I = *FImage;
+    FPixels.Bits = nullptr;
+    if (I.format() != QImage::Format_RGB32) {
+        if (I.isNull())
+            return;
+        I.convertTo(QImage::Format_RGB32); // someone put another kind of image under us
+    }
+    FPixels.Bits = I.bits();
+    FPixels.Stride = I.bytesPerLine() / 4;
+    FPixels.Width = I.width();
+    FPixels.Height = I.height();
+    FPixels.Key = I.cacheKey();
 }
 
-} // namespace
+inline TSurface TCanvas::Surface()
+{
+    // Asking the image for its pixels costs more than drawing a small mark, so they are kept
+    // (see FPixels); a shared image must detach before it is written.
+    if (!FPixels.Bits ||
+        (!FPixels.OwnedByBitmap && (FImage->cacheKey() != FPixels.Key || !FImage->isDetached())))
+        ObtainPixels();
+    TRect Clip{0, 0, FPixels.Width, FPixels.Height};
+    if (FHasClipRect)
+        Clip = Raster::Intersect(Clip, FClipRect);
+    if (!FPixels.Bits || Raster::IsEmpty(Clip))
+        return {};
+    return {reinterpret_cast<std::uint32_t*>(FPixels.Bits), FPixels.Stride, Clip};
+}
 
 TCanvas::TCanvas(QImage& Image) : FImage(&Image)
 {
@@ -207,11 +238,6 @@ TRect TCanvas::ClipRect() const
     return Raster::IsEmpty(R) ? TRect{} : R;
 }
 
-void TCanvas::MoveTo(int X, int Y)
-{
-    FPenPos = {X, Y};
-}
-
 void TCanvas::LineTo(int X, int Y)
 {
     const std::array<TPoint, 2> Points = {FPenPos, TPoint{X, Y}};
@@ -223,7 +249,7 @@ void TCanvas::Polyline(std::span<const TPoint> Points)
     if (Points.empty())
         return;
     FPenPos = Points.back();
-    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    const TSurface S = Surface();
     if (!S.Bits)
         return;
     Render(S, Pen.Mode, PixelOf(Pen.Color), 0, PenWidth(Pen) > 1,
@@ -236,7 +262,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
     Y1 = Limit(Y1, CoordLimit), Y2 = Limit(Y2, CoordLimit);
     Order(X1, X2);
     Order(Y1, Y2);
-    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    const TSurface S = Surface();
     if (X1 == X2 || Y1 == Y2 || !S.Bits)
         return;
     const TRect Box{X1, Y1, X2, Y2};
@@ -271,7 +297,7 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
     Y1 = Limit(Y1, EllipseLimit), Y2 = Limit(Y2, EllipseLimit);
     Order(X1, X2);
     Order(Y1, Y2);
-    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    const TSurface S = Surface();
     if (X1 == X2 || Y1 == Y2 || !S.Bits)
         return;
     const bool Fill = Brush.Style == bsSolid, Outline = Pen.Style != psClear;
@@ -315,7 +341,7 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
 
 void TCanvas::Polygon(std::span<const TPoint> Points)
 {
-    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    const TSurface S = Surface();
     if (Points.empty() || !S.Bits)
         return;
     Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), true, [&](auto& P, auto& B) {
@@ -327,7 +353,7 @@ void TCanvas::Polygon(std::span<const TPoint> Points)
 
 void TCanvas::FillRect(const TRect& R)
 {
-    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    const TSurface S = Surface();
     if (Brush.Style == bsClear || !S.Bits)
         return;
     TPaint B{S, PixelOf(Brush.Color)};
@@ -336,7 +362,7 @@ void TCanvas::FillRect(const TRect& R)
 
 void TCanvas::InvertRect(const TRect& R)
 {
-    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    const TSurface S = Surface();
     if (!S.Bits)
         return;
     TInvert I{S};
@@ -353,15 +379,40 @@ TColor TCanvas::Pixel(int X, int Y) const
 
 void TCanvas::SetPixel(int X, int Y, TColor Color)
 {
-    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    const TSurface S = Surface();
     if (S.Bits && S.Clip.Contains({X, Y}))
         S.Row(Y)[X] = PixelOf(Color);
+}
+
+void TCanvas::SetPixels(int X, int Y, const TPixelPattern& Pattern, TColor Color)
+{
+    const TSurface S = Surface();
+    if (!S.Bits)
+        return;
+    const std::uint32_t C = PixelOf(Color);
+    const std::int64_t L = std::int64_t(X) + Pattern.Bounds.Left,
+                       T = std::int64_t(Y) + Pattern.Bounds.Top;
+    const std::int64_t R = std::int64_t(X) + Pattern.Bounds.Right,
+                       B = std::int64_t(Y) + Pattern.Bounds.Bottom;
+    if (L >= S.Clip.Left && T >= S.Clip.Top && R <= S.Clip.Right && B <= S.Clip.Bottom) {
+        const qsizetype Origin = qsizetype(Y) * S.Stride + X;
+        for (const TPoint& P : Pattern.Offsets)
+            S.Bits[Origin + P.Y * S.Stride + P.X] = C;
+        return;
+    }
+    if (R <= S.Clip.Left || B <= S.Clip.Top || L >= S.Clip.Right || T >= S.Clip.Bottom)
+        return;
+    for (const TPoint& P : Pattern.Offsets) {
+        const std::int64_t PX = std::int64_t(X) + P.X, PY = std::int64_t(Y) + P.Y;
+        if (PX >= S.Clip.Left && PX < S.Clip.Right && PY >= S.Clip.Top && PY < S.Clip.Bottom)
+            S.Row(static_cast<int>(PY))[PX] = C;
+    }
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap& Source)
 {
     const QImage& Src = Source.Image();
-    const TSurface S = SurfaceOf(*FImage, ClipRect());
+    const TSurface S = Surface();
     if (Src.isNull() || !S.Bits)
         return;
     X = Limit(X, CoordLimit), Y = Limit(Y, CoordLimit);

@@ -8,6 +8,8 @@
 //   are safe.
 // Colours are TColor ($00BBGGRR, system colours with the top bit set) and are converted to the
 // image's format only inside this class.
+// The canvas keeps the image's pixel pointer between calls, so drawing does not change the
+// image's cacheKey(); copies of the image taken earlier still keep their own pixels.
 
 #include "common/Color.h"
 #include "common/Geometry.h"
@@ -17,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QImage;
 
@@ -64,8 +67,16 @@ int ScreenPixelsPerInch();
 // The RGB value a TColor stands for, system colours resolved: $00RRGGBB.
 std::uint32_t ColorToRGB(TColor Color);
 
+// A fixed set of pixels as offsets from an origin, with the offsets' bounding box (Right and
+// Bottom exclusive).
+struct TPixelPattern {
+    std::vector<TPoint> Offsets;
+    TRect Bounds;
+};
+
 class TBitmap;
 struct TFontCache;
+struct TSurface;
 
 class TCanvas {
 public:
@@ -86,7 +97,7 @@ public:
     TRect ClipRect() const;
 
     TPoint PenPos() const { return FPenPos; }
-    void MoveTo(int X, int Y);
+    void MoveTo(int X, int Y) { FPenPos = {X, Y}; }
     void LineTo(int X, int Y);
     // MoveTo the first point, then LineTo each of the others.
     void Polyline(std::span<const TPoint> Points);
@@ -102,6 +113,8 @@ public:
 
     TColor Pixel(int X, int Y) const; // -1 outside the image
     void SetPixel(int X, int Y, TColor Color);
+    // SetPixel for every pixel of Pattern placed at (X, Y), clipped once for the whole pattern.
+    void SetPixels(int X, int Y, const TPixelPattern& Pattern, TColor Color);
 
     // Text needs a QGuiApplication (fonts); without one the text calls draw nothing and measure 0.
     // Text with its top-left corner at (X, Y) in Font; the background of the text cell is
@@ -116,14 +129,49 @@ public:
     // Copies Source with its top-left corner at (X, Y).
     void Draw(int X, int Y, const TBitmap& Source);
 
-    QImage& Image() { return *FImage; }
-    const QImage& Image() const { return *FImage; }
+    // Whoever gets the image may copy, change or replace it, so the canvas asks the image for
+    // its pixels again before it draws next. Copy the image when you get it: a copy made later
+    // through a reference kept from an earlier call may see drawing done in between.
+    QImage& Image()
+    {
+        FPixels.Bits = nullptr;
+        return *FImage;
+    }
+    const QImage& Image() const
+    {
+        FPixels.Bits = nullptr;
+        return *FImage;
+    }
 
 private:
+    // The pixels to draw into and the clip, both empty when there is nothing to draw on.
+    TSurface Surface();
+    void ObtainPixels();
     // Text clipped to Clip; a solid brush fills the text cell, or all of Clip when FillClip.
     void PaintText(const TRect& Clip, bool FillClip, int X, int Y, std::string_view Text);
 
     QImage* FImage;
+    friend class TBitmap;
+
+    // The image's pixels as last obtained, unshared then. A bitmap's image is reached only
+    // through Image() and the bitmap, which drop them, so they stay valid until then. An image
+    // the caller owns can be copied or replaced behind our back: its pixels are valid while it
+    // is unshared and its cache key is still Key (a new image has another key).
+    struct TPixelsCache {
+        unsigned char* Bits = nullptr;
+        long long Stride = 0; // in pixels
+        int Width = 0;
+        int Height = 0;
+        long long Key = 0;
+        bool OwnedByBitmap = false;
+
+        TPixelsCache() = default;
+        // A copied canvas starts afresh: it is not the bitmap's, which drops only its own.
+        TPixelsCache(const TPixelsCache&) {}
+        TPixelsCache& operator=(const TPixelsCache&) { return *this = TPixelsCache(); }
+        TPixelsCache& operator=(TPixelsCache&&) = default;
+    };
+    mutable TPixelsCache FPixels;
     TPoint FPenPos;
     TRect FClipRect;
     bool FHasClipRect = false;

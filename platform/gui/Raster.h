@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -29,6 +30,28 @@ inline Wide CeilDiv(Wide A, Wide B)
 inline bool IsEmpty(const TRect& R)
 {
     return R.Left >= R.Right || R.Top >= R.Bottom;
+}
+
+// True when Inner (non-empty) lies wholly inside Outer.
+inline bool Contains(const TRect& Outer, const TRect& Inner)
+{
+    return Inner.Left >= Outer.Left && Inner.Top >= Outer.Top && Inner.Right <= Outer.Right &&
+           Inner.Bottom <= Outer.Bottom;
+}
+
+// The pixels the points stand on, as a rectangle (Right and Bottom exclusive, short by one at
+// the very end of the int range, where no image reaches).
+inline TRect BoundsOf(std::span<const TPoint> Points)
+{
+    TRect R{Points[0].X, Points[0].Y, Points[0].X, Points[0].Y};
+    for (const TPoint& P : Points) {
+        R.Left = std::min(R.Left, P.X);
+        R.Top = std::min(R.Top, P.Y);
+        R.Right = std::max(R.Right, P.X);
+        R.Bottom = std::max(R.Bottom, P.Y);
+    }
+    auto After = [](int V) { return V == std::numeric_limits<int>::max() ? V : V + 1; };
+    return {R.Left, R.Top, After(R.Right), After(R.Bottom)};
 }
 
 inline TRect Intersect(const TRect& A, const TRect& B)
@@ -102,6 +125,27 @@ template <class F> void WalkLine(int X0, int Y0, int X1, int Y1, const TRect& Cl
             Min += SMin;
         }
     }
+}
+
+// WalkLine's pixels for a one-pixel line whose end points both lie inside the clip ("callers
+// must clip"); straight lines go to the plotter as one span or column.
+template <class P> void ThinLineInside(int X0, int Y0, int X1, int Y1, P& Plot)
+{
+    if (Y0 == Y1) {
+        if (X0 < X1)
+            Plot.Span(Y0, X0, X1);
+        else if (X1 < X0)
+            Plot.Span(Y0, X1 + 1, X0 + 1);
+        return;
+    }
+    if (X0 == X1) {
+        const int Step = Y0 < Y1 ? 1 : -1;
+        for (int Y = Y0; Y != Y1; Y += Step)
+            Plot.Pixel(X0, Y);
+        return;
+    }
+    const TRect Box{std::min(X0, X1), std::min(Y0, Y1), std::max(X0, X1) + 1, std::max(Y0, Y1) + 1};
+    WalkLine(X0, Y0, X1, Y1, Box, [&](int X, int Y, std::int64_t) { Plot.Pixel(X, Y); });
 }
 
 // A horizontal run of pixels Left..Right-1 of one row; empty when Left >= Right.

@@ -23,7 +23,10 @@ struct TSurface {
 // An opaque pixel of Format_RGB32 for a TColor.
 inline std::uint32_t PixelOf(TColor Color)
 {
-    return 0xFF000000u | ColorToRGB(Color);
+    if (IsSystemColor(Color))
+        return 0xFF000000u | ColorToRGB(Color);
+    const auto C = static_cast<std::uint32_t>(Color);
+    return 0xFF000000u | (C & 0xFFu) << 16 | (C & 0xFF00u) | (C >> 16 & 0xFFu);
 }
 
 struct TPaint {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <set>
 #include <vector>
 
 using namespace PixelTest;
@@ -183,6 +185,70 @@ TEST(DrawMark, MarksAtTheEdgeShowTheirVisiblePart)
                     Visible.insert(P);
             EXPECT_EQ(PixelsOf(MarkBitmap(Shape.Mark, X, Y).B, Ink), Visible);
         }
+}
+
+TEST(DrawMark, InvertingPenInvertsTheMarkWhereItsStrokesDoNotCross)
+{
+    // Strokes that share pixels invert them twice: the legs at the centre, crossing lines.
+    const std::set<int> Crossing = {20, 21, 22, 23, 37, 38, 39, 48, 49, 50, 51};
+    for (const TMarkShape& Shape : MarkShapes)
+        for (auto [X, Y] : {std::pair{10, 10}, {0, 1}, {19, 20}}) {
+            SCOPED_TRACE(testing::Message() << Shape.Mark << " at " << X << "," << Y);
+            TBitmap B(21, 21);
+            Fill(B, clWhite);
+            B.Canvas().Pen = {clBlack, 1, psSolid, pmNot};
+            DrawMark(B.Canvas(), static_cast<std::uint8_t>(Shape.Mark), X, Y);
+            TPixelSet Visible;
+            for (auto P : Shape.Pixels(X, Y))
+                if (P.first >= 0 && P.first < 21 && P.second >= 0 && P.second < 21)
+                    Visible.insert(P);
+            const TPixelSet Black = PixelsOf(B, clBlack);
+            EXPECT_EQ(PixelsOf(B, clWhite, false), Black);
+            if (Crossing.count(Shape.Mark))
+                EXPECT_TRUE(
+                    std::includes(Visible.begin(), Visible.end(), Black.begin(), Black.end()));
+            else
+                EXPECT_EQ(Black, Visible);
+        }
+}
+
+TEST(DrawMark, LeavesThePenWhereItsLastLineEnded)
+{
+    TBitmap B(30, 30);
+    B.Canvas().MoveTo(1, 2);
+    DrawMark(B.Canvas(), 7, 10, 10); // a rectangle does not move the pen
+    EXPECT_EQ(B.Canvas().PenPos(), (TPoint{1, 2}));
+    DrawMark(B.Canvas(), 10, 10, 10); // the square's outline ends where it began
+    EXPECT_EQ(B.Canvas().PenPos(), (TPoint{9, 9}));
+    B.Canvas().Pen.Width = 2; // drawn line by line, with the same end
+    DrawMark(B.Canvas(), 37, 10, 10);
+    EXPECT_EQ(B.Canvas().PenPos(), (TPoint{10, 2}));
+    B.Canvas().Pen.Width = 1;
+    DrawMark(B.Canvas(), 37, 20, 20);
+    EXPECT_EQ(B.Canvas().PenPos(), (TPoint{20, 12}));
+}
+
+TEST(DrawMark, WidePenAndClearBrush)
+{
+    // A clear brush at entry leaves filled shapes open; the brush style is solid afterwards,
+    // as after every open shape.
+    TBitmap B(21, 21);
+    Fill(B, Paper);
+    B.Canvas().Pen.Color = Ink;
+    B.Canvas().Brush = {CallerBrush, bsClear};
+    DrawMark(B.Canvas(), 9, 10, 10);
+    EXPECT_EQ(PixelsOf(B, Ink), MarkShapes[12].Pixels(10, 10));
+    EXPECT_EQ(B.Canvas().Brush.Color, CallerBrush);
+    DrawMark(B.Canvas(), 16, 10, 10);
+    EXPECT_EQ(B.Canvas().Brush.Style, bsSolid);
+    // A wider pen draws every stroke wider.
+    MarkBitmap Thin(10, 10, 10);
+    TBitmap Wide(21, 21);
+    Fill(Wide, Paper);
+    Wide.Canvas().Pen = {Ink, 3, psSolid, pmCopy};
+    DrawMark(Wide.Canvas(), 10, 10, 10);
+    EXPECT_EQ(BoundsOf(PixelsOf(Wide, Ink)), (TRect{8, 8, 13, 13}));
+    EXPECT_EQ(PixelsOf(Wide, Ink).size(), 25u);
 }
 
 TEST(DrawMark, FarAwayTinyAndCharacterCodesDrawNothing)

@@ -117,3 +117,50 @@ TEST(CanvasBitmap, InvertRectTwiceRestores)
     B.Canvas().InvertRect({2, 1, 9, 4});
     EXPECT_EQ(PixelsOf(B, RGBColor(10, 200, 30)).size(), 36u);
 }
+
+// The canvas keeps the pixel pointer between calls; copies and replaced images must still get
+// what copy-on-write promises.
+TEST(CanvasPixels, CopiesOfTheImageKeepTheirPixels)
+{
+    TBitmap B(4, 4);
+    Fill(B, clWhite);
+    const QImage Snapshot = B.Image();
+    B.Canvas().SetPixel(1, 1, clRed);
+    EXPECT_EQ(Snapshot.pixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(B.Canvas().Pixel(1, 1), clRed);
+    const QImage Second = B.Canvas().Image();
+    B.Canvas().SetPixel(2, 2, clRed);
+    EXPECT_EQ(Second.pixel(2, 2), 0xFFFFFFFFu);
+    EXPECT_EQ(Second.pixel(1, 1), 0xFFFF0000u);
+}
+
+TEST(CanvasPixels, ResizedBitmapsAndCopiedCanvasesDrawIntoTheCurrentImage)
+{
+    TBitmap B(2, 2);
+    B.Canvas().SetPixel(0, 0, clRed);
+    const TCanvas Copy = B.Canvas();
+    B.SetSize(50, 40);
+    B.Canvas().SetPixel(49, 39, clBlue);
+    EXPECT_EQ(B.Canvas().Pixel(49, 39), clBlue);
+    TCanvas Other = Copy; // still on the bitmap's image, now 50 x 40
+    Other.SetPixel(48, 38, clLime);
+    EXPECT_EQ(B.Canvas().Pixel(48, 38), clLime);
+}
+
+TEST(CanvasPixels, ImagesOwnedByTheCallerMayBeCopiedOrReplaced)
+{
+    QImage Image(3, 3, QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    TCanvas C(Image);
+    C.SetPixel(0, 0, clRed);
+    const QImage Copy = Image;
+    C.SetPixel(1, 1, clRed);
+    EXPECT_EQ(Copy.pixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(Image.pixel(1, 1), 0xFFFF0000u);
+    Image = QImage(30, 20, QImage::Format_ARGB32);
+    Image.fill(Qt::black);
+    C.SetPixel(29, 19, clWhite);
+    EXPECT_EQ(Image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(Image.pixel(29, 19), 0xFFFFFFFFu);
+    EXPECT_EQ(C.Width(), 30);
+}

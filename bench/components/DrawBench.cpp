@@ -1,0 +1,137 @@
+// The drawing base against floors measured in the same run:
+// - 100,000 marks of code 10 (the 3x3 ring) at random positions on a 570x450 bitmap, against
+//   writing the same 8 pixels per mark straight into the buffer: at most 3 times the floor;
+// - filling the whole bitmap and drawing it onto another, against a memset plus a memcpy of
+//   the same bytes: at most 1.5 times the floor.
+
+#include "components/ZYL_zylbase.h"
+#include "platform/gui/Bitmap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int W = 570, H = 450, Marks = 100000;
+
+// Random mark centres one pixel inside the bitmap, so the floor needs no clipping.
+const std::vector<TPoint>& Positions()
+{
+    static const std::vector<TPoint> P = [] {
+        std::mt19937 Rng(42);
+        std::uniform_int_distribution<int> X(1, W - 2), Y(1, H - 2);
+        std::vector<TPoint> V(Marks);
+        for (TPoint& Pt : V)
+            Pt = {X(Rng), Y(Rng)};
+        return V;
+    }();
+    return P;
+}
+
+void BM_Floor_Mark10(benchmark::State& State)
+{
+    QImage Image(W, H, QImage::Format_RGB32);
+    auto* Bits = reinterpret_cast<std::uint32_t*>(Image.bits());
+    const qsizetype Stride = Image.bytesPerLine() / 4;
+    const std::uint32_t Ink = 0xFF000080;
+    for (auto _ : State) {
+        for (const TPoint& P : Positions()) {
+            std::uint32_t* Row = Bits + (P.Y - 1) * Stride + P.X - 1;
+            Row[0] = Row[1] = Row[2] = Ink;
+            Row[Stride] = Row[Stride + 2] = Ink;
+            Row[2 * Stride] = Row[2 * Stride + 1] = Row[2 * Stride + 2] = Ink;
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Floor_Mark10)->Unit(benchmark::kMillisecond);
+
+void BM_DrawMark10(benchmark::State& State)
+{
+    TBitmap B(W, H);
+    TCanvas& C = B.Canvas();
+    C.Pen.Color = clNavy;
+    for (auto _ : State) {
+        for (const TPoint& P : Positions())
+            DrawMark(C, 10, P.X, P.Y);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawMark10)->Unit(benchmark::kMillisecond);
+
+void BM_Floor_FillAndCopy(benchmark::State& State)
+{
+    const std::size_t Bytes = std::size_t(W) * H * 4;
+    std::vector<std::uint8_t> From(Bytes), To(Bytes);
+    for (auto _ : State) {
+        std::memset(From.data(), 0xF0, Bytes);
+        benchmark::ClobberMemory();
+        std::memcpy(To.data(), From.data(), Bytes);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Floor_FillAndCopy)->Unit(benchmark::kMicrosecond);
+
+// As a control clears its bitmap and copies it to the window: a rectangle with pen and brush
+// in the background colour, then Draw.
+void BM_FillAndDraw(benchmark::State& State)
+{
+    TBitmap From(W, H), To(W, H);
+    TCanvas& C = From.Canvas();
+    C.Pen.Color = C.Brush.Color = RGBColor(0xFF, 0xFF, 0xED);
+    for (auto _ : State) {
+        C.Rectangle(0, 0, W, H);
+        benchmark::ClobberMemory();
+        To.Canvas().Draw(0, 0, From);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FillAndDraw)->Unit(benchmark::kMicrosecond);
+
+// Prints the runs as usual, then each one against its floor from the same run.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& Runs) override
+    {
+        for (const Run& R : Runs)
+            if (R.run_type == Run::RT_Iteration && !R.error_occurred)
+                FTimes[R.benchmark_name()] =
+                    R.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(R.time_unit);
+        ConsoleReporter::ReportRuns(Runs);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        Compare("BM_DrawMark10", "BM_Floor_Mark10", 3.0);
+        Compare("BM_FillAndDraw", "BM_Floor_FillAndCopy", 1.5);
+    }
+
+private:
+    void Compare(const std::string& Name, const std::string& Floor, double Limit)
+    {
+        const double T = FTimes[Name], F = FTimes[Floor];
+        if (T <= 0 || F <= 0)
+            return;
+        std::printf("%s: %.3f ms, floor %.3f ms, ratio %.2f (limit %.1f: %s)\n", Name.c_str(),
+                    T * 1e3, F * 1e3, T / F, Limit, T / F <= Limit ? "met" : "NOT MET");
+    }
+
+    std::map<std::string, double> FTimes;
+};
+
+} // namespace
+
+int main(int Argc, char** Argv)
+{
+    benchmark::Initialize(&Argc, Argv);
+    TRatioReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return 0;
+}
