@@ -44,6 +44,7 @@ TUrlLab* MakeLink(TFrmAbout* Form, QWidget* Parent, const char* Name, QRect Boun
 {
     auto* Link = new TUrlLab(Form, Parent);
     NameComponent(*Link, Name);
+    Link->SetAutoSize(false);
     Link->setGeometry(Bounds);
     Link->SetCaption(Caption);
     Link->SetURL(URL);
@@ -115,8 +116,8 @@ void TFrmAbout::CreateComponents()
 
 void TFrmAbout::FormShow(TObject*)
 {
-    const QString Caption = UrlLabHomepage->Caption();
-    if (Caption != QLatin1String("HomePage") && !Caption.isEmpty()) {
+    const std::string& Caption = UrlLabHomepage->Caption();
+    if (Caption != "HomePage" && !Caption.empty()) {
         UrlLabHomepage->setVisible(true);
     } else {
         UrlLabHomepage->setVisible(false);

@@ -142,6 +142,8 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     MMExplain->SetReadOnly(true);
     MMExplain->SetTabStop(false);
     MMExplain->SetPopupMenu(PopupMenu1);
+    // A translation longer than the four lines the memo shows stays readable.
+    MMExplain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     Rot3D1 = new TRot3D(this, this);
     NameComponent(*Rot3D1, "Rot3D1");

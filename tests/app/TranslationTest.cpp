@@ -68,7 +68,7 @@ TEST_F(MondelFixture, GermanTranslationFileGivesGermanTextsAndTheHomePageLink)
     EXPECT_EQ(About->LblWebSite->Caption(),
               QStringLiteral("Mehr Informationen finden Sie auf folgenden Webseiten:"));
     EXPECT_TRUE(About->UrlLabHomepage->isVisibleTo(About.get()));
-    EXPECT_EQ(About->UrlLabHomepage->Caption(), QStringLiteral("Homepage"));
+    EXPECT_EQ(About->UrlLabHomepage->Caption(), "Homepage");
     EXPECT_EQ(About->UrlLabHomepage->URL(), "http://www.example.org/mondel/de/");
     EXPECT_EQ(About->UrlLabZYLSuite->y(), 8);
     EXPECT_EQ(About->UrlLabSimulations->y(), 24);
