@@ -1,0 +1,97 @@
+#pragma once
+// A label that is a hyperlink: it shows its caption in Font, switches to FontActive while the
+// mouse is over it (only while enabled), and a click opens a web address with the desktop's
+// handler or starts a program file with TaskParams. "&" in the caption is shown as it is.
+
+#include "platform/Component.h"
+#include "platform/gui/Bitmap.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class TUrlLab : public QWidget, public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString URL READ URLText WRITE SetURLText)
+    Q_PROPERTY(QString TaskParams READ TaskParamsText WRITE SetTaskParamsText)
+    Q_PROPERTY(QString Caption READ CaptionText WRITE SetCaptionText)
+
+public:
+    // The shell's execute call: Verb ("" the default, or "open") on File with Params; a result
+    // of 32 or less is an error code. Replaceable for tests; by default the OS services' call.
+    using TShellCall = std::function<int(const std::string& Verb, const std::string& File,
+                                         const std::string& Params)>;
+
+    explicit TUrlLab(TComponent* AOwner = nullptr, QWidget* Parent = nullptr);
+
+    const std::string& URL() const { return FURL; }
+    void SetURL(std::string_view Value);
+    const std::string& TaskParams() const { return FTaskParams; }
+    void SetTaskParams(std::string_view Value);
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(std::string_view Value);
+
+    const TFont& Font() const { return FFont; }
+    void SetFont(const TFont& Value);
+    const TFont& FontActive() const { return FFontActive; }
+    void SetFontActive(const TFont& Value);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    Qt::Alignment Alignment() const { return FAlignment; }
+    void SetAlignment(Qt::Alignment Value); // left, right or centred
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool Value);
+    // When set, the label takes the size of its caption.
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TShellCall ShellCall;
+
+    void Loaded() override;
+    // Opens or starts URL, then fires OnClick; EZYLURLLabError when URL is neither a web
+    // address nor a program, or the program cannot be started (OnClick is then not fired).
+    virtual void Click();
+
+    // Draws the label as it looks now into its bitmap, window or not.
+    const TBitmap& Render();
+
+protected:
+    void enterEvent(QEnterEvent* Event) override;
+    void leaveEvent(QEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseReleaseEvent(QMouseEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    QString URLText() const;
+    void SetURLText(const QString& Value);
+    QString TaskParamsText() const;
+    void SetTaskParamsText(const QString& Value);
+    QString CaptionText() const;
+    void SetCaptionText(const QString& Value);
+
+    void ShowFont(const TFont& Value);
+    void AdjustSize();
+    void OpenWebAddress();
+    void StartProgram();
+
+    std::string FURL;
+    std::string FTaskParams;
+    std::string FCaption;
+    TFont FFont;
+    TFont FFontActive;
+    TFont FNormalFont;
+    TColor FColor = clBtnFace;
+    Qt::Alignment FAlignment = Qt::AlignLeft;
+    bool FWordWrap = false;
+    bool FAutoSize = true;
+    bool FPressed = false;
+    TBitmap FBitmap;
+};
