@@ -144,6 +144,7 @@ def case_about_at_start(desk, binary, german):
     xs = [p[0] for p in name]
     centre = (min(xs) + max(xs)) / 2
     check(abs(centre - 271.5) < 6, f"program name centred (centre {centre})")
+    check(about.count((0, 0, 0), (16, 60, 529, 76)) > 30, "version line drawn")
     check(about.count((128, 0, 0), (8, 152, 537, 217)) > 300, "maroon description")
     # Links in the lower panel (at 8,224): the two remaining ones at 16 and 32, none at 40.
     rows = sorted({p[1] - 224 for p in about.points(BLUE, (160, 224, 529, 289))})
@@ -155,6 +156,9 @@ def case_about_at_start(desk, binary, german):
     check(image.count(BLUE, s.chart_box()) > 200, "blue points after the About box closed")
     box = s.cube_box(image)
     check(box is not None, "the cube is drawn")
+    xs, ys = zip(*image.points(BLUE, s.chart_box()))
+    check(box[0] <= min(xs) and max(xs) < box[2] and box[1] <= min(ys) and max(ys) < box[3],
+          "the points lie in the cube's picture")
 
 
 def case_english_and_german(desk, binary, german):
