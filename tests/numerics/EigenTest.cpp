@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -63,7 +64,7 @@ TEigen3 SolveSymmetric3(const double (&A)[3][3])
                         B[0][2] * (B[1][0] * B[2][1] - B[1][1] * B[2][0]);
     const double Phi = std::acos(std::clamp(DetB / 2, -1.0, 1.0)) / 3;
     TEigen3 E;
-    E.Values = {Q + 2 * P * std::cos(Phi), 0, Q + 2 * P * std::cos(Phi + 2 * M_PI / 3)};
+    E.Values = {Q + 2 * P * std::cos(Phi), 0, Q + 2 * P * std::cos(Phi + 2 * std::numbers::pi / 3)};
     E.Values[1] = 3 * Q - E.Values[0] - E.Values[2];
     for (int K = 0; K < 3; ++K) {
         TVec3 Row[3];
