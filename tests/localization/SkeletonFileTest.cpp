@@ -6,9 +6,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,15 +23,27 @@ std::string ReadFile(const fs::path& Path)
     return S.str();
 }
 
+// A new directory under the temporary one. create_directory refuses a name that exists, so
+// suites running at the same time never share one.
+fs::path MakeUniqueDir()
+{
+    std::random_device Seed;
+    std::mt19937_64 Draw(Seed());
+    for (int Try = 0; Try < 100; ++Try) {
+        const fs::path Dir = fs::temp_directory_path() / ("mondel-l10n-" + std::to_string(Draw()));
+        if (fs::create_directory(Dir))
+            return Dir;
+    }
+    throw std::runtime_error("no free name for a temporary directory");
+}
+
 // Runs each test in a fresh current directory, since the skeleton is written there.
 class Skeleton : public testing::Test {
 protected:
     void SetUp() override
     {
         FOldDir = fs::current_path();
-        std::string Template = (fs::temp_directory_path() / "mondel-l10n-XXXXXX").string();
-        ASSERT_NE(mkdtemp(Template.data()), nullptr);
-        FDir = Template;
+        FDir = MakeUniqueDir();
         fs::current_path(FDir);
     }
     void TearDown() override
@@ -107,7 +120,8 @@ TEST_F(Skeleton, ExecutableWithoutExtensionGetsOneAppended)
 }
 
 // Root may write anywhere, so an unwritable place is made by the file system itself: a
-// current directory that no longer exists, or a directory standing where the file should go.
+// directory standing where a file should go (it works on Windows too, which cannot remove a
+// current directory).
 TEST_F(Skeleton, UnwritablePlaceRaisesAClearErrorAndLosesNothingElse)
 {
     fs::create_directory(FDir / "Mondel.itl");
@@ -133,7 +147,8 @@ TEST_F(Skeleton, UnwritablePlaceRaisesAClearErrorAndLosesNothingElse)
 
 TEST_F(Skeleton, FailureDuringDestructionIsReportedAndTheOwnerStillFreesEverything)
 {
-    fs::remove(FDir); // the current directory is gone: nothing can be created in it
+    // A directory holds the temporary file's name: the new content cannot be written.
+    fs::create_directory(FDir / "Mondel.itl.tmp");
     int Freed = 0;
     struct TProbe : TComponent {
         TProbe(TComponent* Owner, int& Count) : TComponent(Owner), FCount(Count) {}
