@@ -2,6 +2,8 @@
 
 #include "common/StrUtils.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -21,15 +23,41 @@ bool IsLineBreak(char C)
     return C == '\r' || C == '\n';
 }
 
-// Index of the first CR, LF or backslash at or after From, or Size: the only bytes the text
-// processing changes or looks at. memchr is far faster than a loop over short texts.
-std::size_t NextSpecial(const char* P, std::size_t From, std::size_t Size)
+// The bytes the text processing changes or looks at.
+constexpr auto TextSpecials = [] {
+    std::array<bool, 256> Table{};
+    for (const unsigned char C : {'\r', '\n', '\\', '<'})
+        Table[C] = true;
+    return Table;
+}();
+
+bool IsTextSpecial(char C)
 {
-    std::size_t Next = Size;
-    for (const char C : {'\r', '\n', '\\'})
-        if (const void* Hit = std::memchr(P + From, C, Next - From))
-            Next = static_cast<std::size_t>(static_cast<const char*>(Hit) - P);
-    return Next;
+    return TextSpecials[static_cast<unsigned char>(C)];
+}
+
+constexpr std::uint64_t EveryByte = 0x0101010101010101;
+
+// Non-zero when a byte of Word equals C (it may flag bytes above a true match as well).
+std::uint64_t HasByte(std::uint64_t Word, unsigned char C)
+{
+    const std::uint64_t X = Word ^ (EveryByte * C);
+    return (X - EveryByte) & ~X & (EveryByte << 7);
+}
+
+// Index of the first special byte at or after From, or Size. Texts have few of them, so eight
+// bytes at a time are tested for all four without a branch per byte.
+std::size_t NextTextSpecial(const char* P, std::size_t From, std::size_t Size)
+{
+    for (; From + 8 <= Size; From += 8) {
+        std::uint64_t Word;
+        std::memcpy(&Word, P + From, 8);
+        if (HasByte(Word, '\r') | HasByte(Word, '\n') | HasByte(Word, '\\') | HasByte(Word, '<'))
+            break;
+    }
+    while (From < Size && !IsTextSpecial(P[From]))
+        ++From;
+    return From;
 }
 
 } // namespace
@@ -73,22 +101,31 @@ std::string NormaliseItlKey(std::string_view RawKey)
 std::string ProcessItlText(std::string_view RawText, std::string_view AppName)
 {
     // Every step keeps the length (a line break becomes one space, backslash-n becomes CR LF),
-    // so the text is rewritten in place. Reading the next byte before it is rewritten is safe:
-    // an "n" is never a line break.
+    // so the text is rewritten in place, in one pass. Reading the next byte before it is
+    // rewritten is safe: an "n" is never a line break.
     std::string Text(RawText);
     char* const P = Text.data();
     const std::size_t Size = Text.size();
-    for (std::size_t I = NextSpecial(P, 0, Size); I < Size; I = NextSpecial(P, I + 1, Size)) {
-        if (IsLineBreak(P[I])) {
+    // No line break or backslash-n can make or break a "<%", so the raw bytes tell whether the
+    // placeholder can occur at all.
+    bool MayHavePlaceholder = false;
+    for (std::size_t I = NextTextSpecial(P, 0, Size); I < Size;
+         I = NextTextSpecial(P, I + 1, Size)) {
+        const char C = P[I];
+        if (IsLineBreak(C)) {
             P[I] = ' ';
-        } else if (P[I] == '\\' && I + 1 < Size && P[I + 1] == 'n') {
-            P[I] = '\r';
-            P[++I] = '\n';
+        } else if (I + 1 < Size) {
+            if (C == '\\' && P[I + 1] == 'n') {
+                P[I] = '\r';
+                P[++I] = '\n';
+            } else if (C == '<' && P[I + 1] == '%') {
+                MayHavePlaceholder = true;
+            }
         }
     }
-    constexpr std::string_view AppNamePlaceholder = "<%APPNAME%>";
-    if (Text.find("<%") == std::string::npos)
+    if (!MayHavePlaceholder)
         return Text;
+    constexpr std::string_view AppNamePlaceholder = "<%APPNAME%>";
     return ReplaceSubstring(Text, AppNamePlaceholder, AppName, true);
 }
 

@@ -1,6 +1,7 @@
 #include "localization/Lexicor2000.h"
 
 #include "common/StrUtils.h"
+#include "localization/ItlChunkReader.h"
 
 #include <algorithm>
 #include <iostream>
@@ -27,15 +28,12 @@ void TLexicor2000::LoadFromStream(std::istream& Stream)
 {
     std::vector<std::string> Keys;
     std::vector<std::string> Texts;
-    SetStreamPosition(Stream, 0);
-    std::streamoff Position = 0;
-    int Status = 0;
-    std::string Chunk;
-    for (;;) {
-        FindTextInStream(Stream, ItlTerminator, Position, Status, Chunk);
-        if (Status != 0)
-            break;
-        Position += std::streamoff(Chunk.size());
+    TItlChunkReader Reader(Stream);
+    const std::size_t Count = Reader.CountChunks();
+    Keys.reserve(Count);
+    Texts.reserve(Count);
+    std::string_view Chunk;
+    while (Reader.Next(Chunk)) {
         TItlEntry Entry = CutItlChunk(Chunk, FAppName);
         Keys.push_back(std::move(Entry.Key));
         Texts.push_back(std::move(Entry.Text));

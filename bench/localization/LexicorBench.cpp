@@ -41,8 +41,7 @@ std::string PlainFile(std::size_t Size)
     return File;
 }
 
-// Branch-free, so the compiler can vectorise it: the floor should be as fast as a plain pass
-// can be.
+// Branch-free: the floor should be as fast as a plain pass can be.
 void LowerCase(char* P, std::size_t N)
 {
     for (std::size_t I = 0; I < N; ++I) {

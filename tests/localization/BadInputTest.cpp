@@ -108,13 +108,16 @@ TEST(BadInput, ReadErrorPropagatesAndKeepsThePreviousTable)
     L.LoadFromStream(Good);
 
     std::string File;
-    for (int I = 0; I < 100; ++I)
+    for (int I = 0; I < 20000; ++I)
         File += "[Exit]=Other|$$";
-    TBrokenBuf Buf(File, 700);
-    std::istream Broken(&Buf);
-    EXPECT_THROW(L.LoadFromStream(Broken), EStreamReadError);
-    EXPECT_EQ(L.Translate("Exit"), "Close");
-    EXPECT_EQ(L.Keys().size(), 1u);
+    // Early, and after many good blocks.
+    for (const std::size_t Good : {std::size_t(700), std::size_t(200000)}) {
+        TBrokenBuf Buf(File, Good);
+        std::istream Broken(&Buf);
+        EXPECT_THROW(L.LoadFromStream(Broken), EStreamReadError);
+        EXPECT_EQ(L.Translate("Exit"), "Close");
+        EXPECT_EQ(L.Keys().size(), 1u);
+    }
 }
 
 TEST(BadInput, DirectoryOpenedAsAFileIsAReadError)

@@ -1,10 +1,10 @@
-// The stream search against a word-for-word implementation of the original procedure, which
-// re-lowers and re-searches the whole accumulated text after every 256-byte read.
+// The stream search against a word-for-word implementation of the original procedure.
 
 #include "localization/FindTextInStream.h"
 
 #include "common/StrUtils.h"
 #include "localization/StreamAccess.h"
+#include "tests/localization/ReferenceItl.h"
 
 #include <gtest/gtest.h>
 
@@ -13,52 +13,6 @@
 #include <string>
 
 namespace {
-
-void ReferenceFindTextInStream(std::istream& Stream, const std::string& SearchText, int& Status,
-                               std::string& Text)
-{
-    Status = -1;
-    const std::string Search = AsciiLowerCase(SearchText);
-    Text.clear();
-    const std::streamoff P = StreamPosition(Stream);
-    // Pos() of an empty needle is 0, so an empty search text is never contained.
-    const auto Pos = [&](const std::string& Haystack) -> std::streamoff {
-        const auto I = Search.empty() ? std::string::npos : Haystack.find(Search);
-        return I == std::string::npos ? 0 : std::streamoff(I) + 1;
-    };
-    for (;;) {
-        char Buffer[256];
-        const std::size_t Got = ReadBlock(Stream, Buffer, sizeof Buffer);
-        Text.append(Buffer, Got);
-        if (Got < sizeof Buffer || Pos(AsciiLowerCase(Text)) > 0)
-            break;
-    }
-    const std::streamoff Index = Pos(AsciiLowerCase(Text));
-    if (Index > 0) {
-        Status = 0;
-        Text.resize(static_cast<std::size_t>(Index) + Search.size() - 1);
-    }
-    SetStreamPosition(Stream, P + Index + std::streamoff(Search.size()) - 1);
-}
-
-// Returns short reads where its content says so, to show both stop at the first short block.
-class TChoppyBuf : public std::stringbuf {
-public:
-    explicit TChoppyBuf(std::string S) : std::stringbuf(std::move(S), std::ios_base::in) {}
-
-protected:
-    std::streamsize xsgetn(char* S, std::streamsize N) override
-    {
-        const std::streamsize Got = std::stringbuf::xsgetn(S, N);
-        for (std::streamsize I = 0; I < Got; ++I)
-            if (S[I] == '#') {
-                const std::streamsize Keep = I + 1;
-                seekoff(Keep - Got, std::ios_base::cur, std::ios_base::in);
-                return Keep;
-            }
-        return Got;
-    }
-};
 
 std::string AsciiUpper(std::string S)
 {
@@ -143,14 +97,14 @@ TEST(FindTextInStream, SameChunksStatusesAndPositionsAsTheOriginalOnRandomFiles)
         const bool Choppy = Round % 3 == 0;
         const auto Make = [&]() -> std::unique_ptr<std::streambuf> {
             if (Choppy)
-                return std::make_unique<TChoppyBuf>(File);
+                return std::make_unique<ItlReference::TChoppyBuf>(File);
             return std::make_unique<std::stringbuf>(File, std::ios_base::in);
         };
         auto BufA = Make();
         auto BufB = Make();
         std::istream A(BufA.get());
         std::istream B(BufB.get());
-        const auto Expected = RunAll(A, Needle, Start, ReferenceFindTextInStream);
+        const auto Expected = RunAll(A, Needle, Start, ItlReference::FindTextInStream);
         const auto Actual = RunAll(B, Needle, Start,
                                    [](std::istream& S, const std::string& N, int& St,
                                       std::string& T) { FindTextInStream(S, N, St, T); });
