@@ -1,0 +1,157 @@
+// The host-link component on arbitrary messages, through its real window: every message code
+// a peer may send it, and every answer a host may give to each of its requests. A stand-in
+// host window in this process answers each request with the input as the reply body. Bad
+// bodies may only raise the stream's read error or the component's own EPraxo.
+//
+// Input: byte 0 picks the case. 0-10: an incoming message of code 4096 + byte 0 whose data
+// (time stamp, body) is the rest; 11-17: a request (entity by title, entity by handle,
+// execute without waiting, file, file name, text, value) whose answer body is the rest; any
+// other value: bytes 1-4 are an arbitrary code, the rest the data.
+
+#include "hostlink/DemonClient.h"
+#include "hostlink/ServerHandle.h"
+#include "platform/OsServices.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kHandle = "fuzz";
+constexpr const char* kExeName = "/opt/fuzz/Mondel.exe";
+// Answers that match no request stay with the component until it ends; a fresh one every so
+// many inputs keeps their memory bounded over a long run.
+constexpr int kInputsPerComponent = 4096;
+
+os::THandle HostWindow = 0;
+TkdbDemonClient* Demon = nullptr;
+os::THandle DemonWindow = 0;
+int Inputs = 0;
+std::string AnswerBody;
+bool Answering = false;
+
+void Deliver(os::THandle Target, std::uint32_t Code, const std::string& Data)
+{
+    os::SendCopyData(Target, HostWindow,
+                     {Code, static_cast<std::uint32_t>(Data.size()), Data.data()});
+}
+
+// The stand-in host: a request is answered with its own time stamp and the input's body.
+std::intptr_t HostReceives(os::THandle Sender, const os::TCopyData& Data)
+{
+    if (Answering && Data.cbData >= 8)
+        Deliver(Sender, kdmReply,
+                std::string(static_cast<const char*>(Data.lpData), 8) + AnswerBody);
+    return 1;
+}
+
+void NewDemon()
+{
+    TDemonApplication App;
+    App.ExeName = kExeName;
+    App.Arguments = {std::string(kServerHandleSwitch) + kHandle, "first"};
+    App.Title = "Fuzz";
+    App.Terminate = [] { Demon = nullptr; };
+    App.Halt = [](int) {};
+    App.Post = [](std::function<void()> F) { F(); };
+    Demon = new TkdbDemonClient(nullptr, App);
+    DemonWindow = os::FindMessageWindow(Demon->GetWindowClassName(), Demon->GetWindowName());
+    if (DemonWindow == 0)
+        std::abort();
+}
+
+// The parameter list must stay readable whatever a peer forwarded. An empty forwarded list
+// still leaves ParamCount() at -1, so that ParamStr(0) raises (docs/reliability.md); until that
+// is fixed only a list with entries is checked in full.
+void CheckParams()
+{
+    if (Demon->ParamCount() < 0)
+        return;
+    if (Demon->ParamStr(0) != kExeName)
+        std::abort();
+    for (int I = 1; I <= Demon->ParamCount(); ++I)
+        (void)Demon->ParamStr(I);
+}
+
+void Request(int Kind)
+{
+    switch (Kind) {
+    case 0:
+        (void)Demon->QueryEntityByTitle("Fuzz");
+        break;
+    case 1:
+        (void)Demon->QueryEntityByHandle(7);
+        break;
+    case 2:
+        (void)Demon->Execute("prog", "a b", false, 0);
+        break;
+    case 3:
+        (void)Demon->GetFile("file.txt");
+        break;
+    case 4:
+        (void)Demon->MapFileName("file.txt");
+        break;
+    case 5:
+        (void)Demon->QueryText("text");
+        break;
+    default:
+        (void)Demon->GetValue("KorvanWorkArea");
+        break;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    char Dir[] = "/tmp/mondel-fuzz-demon-XXXXXX";
+    if (mkdtemp(Dir) == nullptr)
+        std::abort();
+    setenv("MONDEL_OS_DIR", Dir, 1);
+    setenv("MONDEL_REGISTRY", "/nonexistent/registry.ini", 1);
+    const std::string Class = std::string(kServerWindowClass) + kHandle;
+    if (!os::RegisterWindowClass(Class))
+        std::abort();
+    HostWindow =
+        os::CreateMessageWindow(Class, std::string(kServerWindowName) + kHandle, HostReceives);
+    if (HostWindow == 0)
+        std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
+{
+    if (Size < 1)
+        return 0;
+    if (Demon != nullptr && ++Inputs % kInputsPerComponent == 0)
+        delete Demon;
+    if (Demon == nullptr)
+        NewDemon();
+    const std::uint8_t Case = Data[0];
+    std::string Rest(reinterpret_cast<const char*>(Data + 1), Size - 1);
+    try {
+        if (Case >= 11 && Case <= 17) {
+            AnswerBody = Rest;
+            Answering = true;
+            Request(Case - 11);
+        } else {
+            std::uint32_t Code = kdmQuit + Case;
+            if (Case > 17) {
+                if (Rest.size() < 4)
+                    return 0;
+                std::memcpy(&Code, Rest.data(), 4);
+                Rest.erase(0, 4);
+            }
+            Deliver(DemonWindow, Code, Rest);
+        }
+    } catch (const EReadError&) {
+    } catch (const EPraxo&) {
+    }
+    Answering = false;
+    if (Demon != nullptr)
+        CheckParams();
+    return 0;
+}
