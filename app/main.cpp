@@ -7,6 +7,7 @@
 #include "app/RuntimeRandom.h"
 #include "common/Exceptions.h"
 #include "localization/FormTranslate.h"
+#include "platform/EventGuard.h"
 #include "platform/OsQtPump.h"
 #include "platform/forms/Application.h"
 
@@ -27,6 +28,7 @@ TDemonApplication DemonApplicationOf(TApplication& App)
     Demon.TranslateComponent = [](TComponent* Owner, TLexicor2000& Translator) {
         TranslateComponent(Translator, Owner);
     };
+    Demon.HandleException = [](const std::exception& E) { HandleException(E); };
     // A second copy leaves at once, before any window of it appears.
     Demon.Halt = [](int ExitCode) {
         std::fflush(nullptr);

@@ -3,6 +3,7 @@
 #include "chart3d/ZYL_Rot3D.h"
 
 #include "components/ZYL_zylbase.h"
+#include "platform/EventGuard.h"
 #include "platform/gui/CodePage.h"
 
 #include <QMouseEvent>
@@ -176,11 +177,11 @@ void TRot3D::paintEvent(QPaintEvent*)
 
 void TRot3D::resizeEvent(QResizeEvent*)
 {
-    RenderBitmap();
+    GuardedCall([this] { RenderBitmap(); });
 }
 
 void TRot3D::mouseMoveEvent(QMouseEvent* Event)
 {
     const QPoint Pos = Event->position().toPoint();
-    MouseMove(Event->buttons(), Pos.x(), Pos.y());
+    GuardedCall([&] { MouseMove(Event->buttons(), Pos.x(), Pos.y()); });
 }

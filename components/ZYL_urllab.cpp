@@ -2,6 +2,7 @@
 
 #include "common/Exceptions.h"
 #include "common/StrUtils.h"
+#include "platform/EventGuard.h"
 #include "platform/OsServices.h"
 #include "platform/gui/CodePage.h"
 
@@ -279,20 +280,24 @@ const TBitmap& TUrlLab::Render()
 
 void TUrlLab::enterEvent(QEnterEvent* Event)
 {
-    QWidget::enterEvent(Event);
-    if (OnMouseEnter)
-        OnMouseEnter(this);
-    if (isEnabled())
-        ShowFont(FFontActive);
+    GuardedCall([&] {
+        QWidget::enterEvent(Event);
+        if (OnMouseEnter)
+            OnMouseEnter(this);
+        if (isEnabled())
+            ShowFont(FFontActive);
+    });
 }
 
 void TUrlLab::leaveEvent(QEvent* Event)
 {
-    QWidget::leaveEvent(Event);
-    if (OnMouseLeave)
-        OnMouseLeave(this);
-    if (isEnabled())
-        ShowFont(FNormalFont);
+    GuardedCall([&] {
+        QWidget::leaveEvent(Event);
+        if (OnMouseLeave)
+            OnMouseLeave(this);
+        if (isEnabled())
+            ShowFont(FNormalFont);
+    });
 }
 
 void TUrlLab::mousePressEvent(QMouseEvent* Event)
@@ -304,17 +309,19 @@ void TUrlLab::mousePressEvent(QMouseEvent* Event)
 
 void TUrlLab::mouseReleaseEvent(QMouseEvent* Event)
 {
-    QWidget::mouseReleaseEvent(Event);
-    if (Event->button() != Qt::LeftButton || !FPressed)
-        return;
-    FPressed = false;
-    if (rect().contains(Event->position().toPoint()))
-        Click();
+    GuardedCall([&] {
+        QWidget::mouseReleaseEvent(Event);
+        if (Event->button() != Qt::LeftButton || !FPressed)
+            return;
+        FPressed = false;
+        if (rect().contains(Event->position().toPoint()))
+            Click();
+    });
 }
 
 void TUrlLab::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawImage(0, 0, Render().Image());
+    GuardedCall([&] { QPainter(this).drawImage(0, 0, Render().Image()); });
 }
 
 void TUrlLab::changeEvent(QEvent* Event)

@@ -4,6 +4,7 @@
 #include "numio/QtInput.h"
 #include "numio/VirtualKeys.h"
 #include "numio/ZYL_NumIO.h"
+#include "platform/EventGuard.h"
 #include "platform/gui/CodePage.h"
 
 #include <QApplication>
@@ -15,26 +16,30 @@
 
 void TNumIO2::keyPressEvent(QKeyEvent* E)
 {
-    FShiftDown = E->modifiers().testFlag(Qt::ShiftModifier);
-    FCtrlDown = E->modifiers().testFlag(Qt::ControlModifier);
-    const TVirtualKey Key = VirtualKeyOf(*E);
-    if (OnKeyDown)
-        OnKeyDown(this, Key.Code, ShiftStateOf(E->modifiers()));
-    FShiftDown = FShiftDown || Key.ImpliesShift;
-    KeyDown(Key.Code);
-    if (OnKeyPress && !E->text().isEmpty())
-        OnKeyPress(this, ToCp1252(E->text()).front());
+    GuardedCall([&] {
+        FShiftDown = E->modifiers().testFlag(Qt::ShiftModifier);
+        FCtrlDown = E->modifiers().testFlag(Qt::ControlModifier);
+        const TVirtualKey Key = VirtualKeyOf(*E);
+        if (OnKeyDown)
+            OnKeyDown(this, Key.Code, ShiftStateOf(E->modifiers()));
+        FShiftDown = FShiftDown || Key.ImpliesShift;
+        KeyDown(Key.Code);
+        if (OnKeyPress && !E->text().isEmpty())
+            OnKeyPress(this, ToCp1252(E->text()).front());
+    });
 }
 
 void TNumIO2::keyReleaseEvent(QKeyEvent* E)
 {
-    const int Code = VirtualKeyOf(*E).Code;
-    if (Code == vk::Shift)
-        FShiftDown = false;
-    else if (Code == vk::Control)
-        FCtrlDown = false;
-    if (OnKeyUp)
-        OnKeyUp(this, Code, ShiftStateOf(E->modifiers()));
+    GuardedCall([&] {
+        const int Code = VirtualKeyOf(*E).Code;
+        if (Code == vk::Shift)
+            FShiftDown = false;
+        else if (Code == vk::Control)
+            FCtrlDown = false;
+        if (OnKeyUp)
+            OnKeyUp(this, Code, ShiftStateOf(E->modifiers()));
+    });
 }
 
 void TNumIO2::KeyDown(int Key)

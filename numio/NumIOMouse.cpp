@@ -3,6 +3,7 @@
 #include "common/Exceptions.h"
 #include "numio/QtInput.h"
 #include "numio/ZYL_NumIO.h"
+#include "platform/EventGuard.h"
 
 #include <QMouseEvent>
 #include <QTimerEvent>
@@ -15,71 +16,79 @@ constexpr int CaretBlinkMs = 500;
 
 void TNumIO2::mousePressEvent(QMouseEvent* E)
 {
-    const int X = E->position().toPoint().x(), Y = E->position().toPoint().y();
-    if (!FReadOnly)
-        FCaretOn = true;
-    if (InTextRow(Y)) {
-        FCaretPos = XToCharIndex(X);
-        FSelStart = FCaretPos;
-        SetSelEnd(FCaretPos);
-    }
-    // The press only sets the value; OnChange follows at the release.
-    if (InGauge(X, Y, 0)) {
-        SetValue(GaugeValueAt(X));
-        FGaugeDragging = true;
-    }
-    // One step per press, not clamped to the range (the warning colours show it).
-    if (InButtons(X, Y)) {
-        const double Cur = Value();
-        SetValue(Y > FButHeight / 2 ? Cur - FButIncrem : Cur + FButIncrem);
-        DoChange();
-    }
-    if (OnMouseDown)
-        OnMouseDown(this, MouseButtonOf(E->button()), ShiftStateOf(E->modifiers(), E->buttons()), X,
-                    Y);
+    GuardedCall([&] {
+        const int X = E->position().toPoint().x(), Y = E->position().toPoint().y();
+        if (!FReadOnly)
+            FCaretOn = true;
+        if (InTextRow(Y)) {
+            FCaretPos = XToCharIndex(X);
+            FSelStart = FCaretPos;
+            SetSelEnd(FCaretPos);
+        }
+        // The press only sets the value; OnChange follows at the release.
+        if (InGauge(X, Y, 0)) {
+            SetValue(GaugeValueAt(X));
+            FGaugeDragging = true;
+        }
+        // One step per press, not clamped to the range (the warning colours show it).
+        if (InButtons(X, Y)) {
+            const double Cur = Value();
+            SetValue(Y > FButHeight / 2 ? Cur - FButIncrem : Cur + FButIncrem);
+            DoChange();
+        }
+        if (OnMouseDown)
+            OnMouseDown(this, MouseButtonOf(E->button()),
+                        ShiftStateOf(E->modifiers(), E->buttons()), X, Y);
+    });
 }
 
 void TNumIO2::mouseMoveEvent(QMouseEvent* E)
 {
-    const int X = E->position().toPoint().x(), Y = E->position().toPoint().y();
-    const TShiftState Shift = ShiftStateOf(E->modifiers(), E->buttons());
-    if (E->buttons().testFlag(Qt::LeftButton)) {
-        if (InTextRow(Y)) {
-            const int I = XToCharIndex(X);
-            if (FSelStart < I)
-                SetSelEnd(I);
-            else
-                SetSelStart(I);
+    GuardedCall([&] {
+        const int X = E->position().toPoint().x(), Y = E->position().toPoint().y();
+        const TShiftState Shift = ShiftStateOf(E->modifiers(), E->buttons());
+        if (E->buttons().testFlag(Qt::LeftButton)) {
+            if (InTextRow(Y)) {
+                const int I = XToCharIndex(X);
+                if (FSelStart < I)
+                    SetSelEnd(I);
+                else
+                    SetSelStart(I);
+            }
+            // One pixel of slack at either end, so a drag reaches both ends of the range.
+            if (InGauge(X, Y, 1)) {
+                const double V = GaugeValueAt(X);
+                SetValue(V);
+                FGaugeDragging = true;
+                if (OnGaugeChange)
+                    OnGaugeChange(this, Shift, V);
+            }
         }
-        // One pixel of slack at either end, so a drag reaches both ends of the range.
-        if (InGauge(X, Y, 1)) {
-            const double V = GaugeValueAt(X);
-            SetValue(V);
-            FGaugeDragging = true;
-            if (OnGaugeChange)
-                OnGaugeChange(this, Shift, V);
-        }
-    }
-    if (OnMouseMove)
-        OnMouseMove(this, Shift, X, Y);
+        if (OnMouseMove)
+            OnMouseMove(this, Shift, X, Y);
+    });
 }
 
 void TNumIO2::mouseReleaseEvent(QMouseEvent* E)
 {
-    if (E->button() == Qt::LeftButton && rect().contains(E->position().toPoint()))
-        Click();
-    if (FGaugeDragging) {
-        FGaugeDragging = false;
-        DoChange();
-    }
+    GuardedCall([&] {
+        if (E->button() == Qt::LeftButton && rect().contains(E->position().toPoint()))
+            Click();
+        if (FGaugeDragging) {
+            FGaugeDragging = false;
+            DoChange();
+        }
+    });
 }
 
 void TNumIO2::mouseDoubleClickEvent(QMouseEvent* E)
 {
-    if (OnDblClick)
-        OnDblClick(this);
-    // The second press of a double click acts as a press too.
-    mousePressEvent(E);
+    GuardedCall([&] {
+        if (OnDblClick)
+            OnDblClick(this);
+        // The second press of a double click acts as a press too.
+        mousePressEvent(E);
+    });
 }
 
 void TNumIO2::Click()
@@ -93,18 +102,22 @@ void TNumIO2::Click()
 
 void TNumIO2::focusInEvent(QFocusEvent* E)
 {
-    RestartCaretBlink();
-    if (OnEnter)
-        OnEnter(this);
-    QWidget::focusInEvent(E);
+    GuardedCall([&] {
+        RestartCaretBlink();
+        if (OnEnter)
+            OnEnter(this);
+        QWidget::focusInEvent(E);
+    });
 }
 
 void TNumIO2::focusOutEvent(QFocusEvent* E)
 {
-    if (OnExit)
-        OnExit(this);
-    Paint(); // the selection may hide now
-    QWidget::focusOutEvent(E);
+    GuardedCall([&] {
+        if (OnExit)
+            OnExit(this);
+        Paint(); // the selection may hide now
+        QWidget::focusOutEvent(E);
+    });
 }
 
 // ---- caret ----
@@ -146,10 +159,12 @@ void TNumIO2::StopCaretTimer()
 
 void TNumIO2::timerEvent(QTimerEvent* E)
 {
-    if (E->timerId() == FTimerId)
-        CaretBlinkTick();
-    else
-        QWidget::timerEvent(E);
+    GuardedCall([&] {
+        if (E->timerId() == FTimerId)
+            CaretBlinkTick();
+        else
+            QWidget::timerEvent(E);
+    });
 }
 
 // Blinks while focused; the first tick without the focus hides the caret and stops.

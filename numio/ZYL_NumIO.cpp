@@ -1,5 +1,6 @@
 #include "numio/ZYL_NumIO.h"
 
+#include "platform/EventGuard.h"
 #include "platform/gui/CodePage.h"
 
 #include <QEvent>
@@ -374,9 +375,11 @@ void TNumIO2::Paint()
 
 void TNumIO2::paintEvent(QPaintEvent*)
 {
-    const QImage Frame = Render();
-    QPainter P(this);
-    P.drawImage(0, 0, Frame);
+    GuardedCall([&] {
+        const QImage Frame = Render();
+        QPainter P(this);
+        P.drawImage(0, 0, Frame);
+    });
 }
 
 void TNumIO2::changeEvent(QEvent* E)

@@ -1,5 +1,6 @@
 #include "platform/OsQtPump.h"
 
+#include "platform/EventGuard.h"
 #include "platform/OsServices.h"
 
 #include <QSocketNotifier>
@@ -12,5 +13,6 @@ void InstallOsMessagePump(QObject* Parent)
         return;
     Installed = true;
     auto* Notifier = new QSocketNotifier(Fd, QSocketNotifier::Read, Parent);
-    QObject::connect(Notifier, &QSocketNotifier::activated, [] { os::ProcessPendingMessages(); });
+    QObject::connect(Notifier, &QSocketNotifier::activated,
+                     [] { GuardedCall(os::ProcessPendingMessages); });
 }

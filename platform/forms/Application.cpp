@@ -1,6 +1,6 @@
 #include "platform/forms/Application.h"
 
-#include "common/Exceptions.h"
+#include "platform/EventGuard.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/gui/CodePage.h"
@@ -55,11 +55,18 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setStyle(QStringLiteral("Fusion"));
     setPalette(DesktopPalette());
     setQuitOnLastWindowClosed(false);
+    // Shown once the failed event has returned, as the platform's message loop did: a message
+    // box opened inside a paint or a mouse event would run its loop in the middle of it.
+    SetExceptionHandler([this](const std::string& Message) {
+        QMetaObject::invokeMethod(
+            this, [this, Message] { ShowException(Message); }, Qt::QueuedConnection);
+    });
 }
 
 // The forms go first: TComponent, the second base, is destroyed before QApplication.
 TApplication::~TApplication()
 {
+    SetExceptionHandler(nullptr);
     Application = nullptr;
 }
 
@@ -129,14 +136,5 @@ bool TApplication::PreviewKey(QObject* Receiver, QEvent* Event)
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)
 {
-    try {
-        if (PreviewKey(Receiver, Event))
-            return true;
-        return QApplication::notify(Receiver, Event);
-    } catch (const Exception& E) {
-        ShowException(E.Message());
-    } catch (const std::exception& E) {
-        ShowException(E.what());
-    }
-    return false;
+    return PreviewKey(Receiver, Event) || QApplication::notify(Receiver, Event);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The application object: the Qt application that owns the forms as components. Everything an
-// event handler raises ends in one place, ShowException, which reports the message in a message
-// box; the program then goes on. The first form registered with SetMainForm is the main form:
+// event handler raises is caught where Qt called our code (see platform/EventGuard.h) and ends
+// in one place, ShowException, which reports the message in a message box once the event is
+// over; the program then goes on. The first form registered with SetMainForm is the main form:
 // closing it ends the message loop.
 
 #include "platform/Component.h"
@@ -41,6 +42,7 @@ public:
     std::function<void(const std::string& Message)> OnException;
     void ShowException(const std::string& Message);
 
+    // Gives a form with key preview the typed character before the control it is meant for.
     bool notify(QObject* Receiver, QEvent* Event) override;
 
 private:

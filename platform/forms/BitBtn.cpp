@@ -1,10 +1,11 @@
 #include "platform/forms/BitBtn.h"
 
+#include "platform/EventGuard.h"
 #include "platform/forms/Form.h"
 
 TBitBtn::TBitBtn(TComponent* AOwner, QWidget* Parent) : QPushButton(Parent), TComponent(AOwner)
 {
-    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+    connect(this, &QPushButton::clicked, this, [this] { GuardedCall([this] { Click(); }); });
 }
 
 void TBitBtn::SetKind(TBitBtnKind Value)

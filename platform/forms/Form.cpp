@@ -1,5 +1,6 @@
 #include "platform/forms/Form.h"
 
+#include "platform/EventGuard.h"
 #include "platform/forms/Application.h"
 
 #include <QCloseEvent>
@@ -80,8 +81,13 @@ bool TForm::PreviewKeyPress(char Key)
 {
     if (!KeyPreview || !OnKeyPress)
         return false;
-    OnKeyPress(this, Key);
-    return Key == 0;
+    // A handler that fails swallows the key, as a failed message does.
+    bool Swallowed = true;
+    GuardedCall([&] {
+        OnKeyPress(this, Key);
+        Swallowed = Key == 0;
+    });
+    return Swallowed;
 }
 
 bool TForm::event(QEvent* Event)
@@ -90,7 +96,7 @@ bool TForm::event(QEvent* Event)
         const TForm* Previous = LastActivated;
         LastActivated = this;
         if (Previous != this && OnActivate)
-            OnActivate(this);
+            GuardedCall([this] { OnActivate(this); });
     }
     return QWidget::event(Event);
 }
@@ -104,7 +110,7 @@ void TForm::showEvent(QShowEvent* Event)
         CentreOnScreen();
     FPositioned = true;
     if (OnShow)
-        OnShow(this);
+        GuardedCall([this] { OnShow(this); });
 }
 
 void TForm::hideEvent(QHideEvent* Event)
@@ -119,7 +125,7 @@ void TForm::resizeEvent(QResizeEvent* Event)
     QWidget::resizeEvent(Event);
     FLayout.Realign(Event->size());
     if (OnResize)
-        OnResize(this);
+        GuardedCall([this] { OnResize(this); });
 }
 
 void TForm::closeEvent(QCloseEvent* Event)

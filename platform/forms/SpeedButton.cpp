@@ -1,5 +1,7 @@
 #include "platform/forms/SpeedButton.h"
 
+#include "platform/EventGuard.h"
+
 TSpeedButton::TSpeedButton(TComponent* AOwner, QWidget* Parent)
     : QToolButton(Parent), TComponent(AOwner)
 {
@@ -7,7 +9,7 @@ TSpeedButton::TSpeedButton(TComponent* AOwner, QWidget* Parent)
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QToolButton::clicked, this, [this] {
         if (OnClick)
-            OnClick(this);
+            GuardedCall([this] { OnClick(this); });
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/forms/Timer.h"
 
+#include "platform/EventGuard.h"
+
 #include <QTimerEvent>
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
@@ -42,5 +44,5 @@ void TTimer::timerEvent(QTimerEvent* Event)
     if (Event->timerId() != FTimerId || !FOnTimer)
         return;
     const TNotifyEvent Handler = FOnTimer;
-    Handler(this);
+    GuardedCall([&] { Handler(this); });
 }

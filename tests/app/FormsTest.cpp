@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -146,9 +148,56 @@ TEST(TApplication, ReportsExceptionsFromEventHandlersAndGoesOn)
     };
     QTest::mouseClick(Button, Qt::LeftButton);
     QTest::mouseClick(Button, Qt::LeftButton);
+    EXPECT_TRUE(Reported.empty()) << "reported once the event is over, not inside it";
+    QCoreApplication::sendPostedEvents();
     Application->OnException = nullptr;
     EXPECT_EQ(Reported, (std::vector<std::string>{"Component \"Link\": URL of URLLab is invalid",
                                                   "plain failure"}));
+}
+
+// Each place where Qt calls a form's handler stops the handler's exception; the form and its
+// controls go on working afterwards.
+TEST(TApplication, ReportsExceptionsOfEveryFormEventAndTimerTick)
+{
+    std::vector<std::string> Reported;
+    Application->OnException = [&](const std::string& Message) { Reported.push_back(Message); };
+    const auto Fail = [](const char* What) { return [What](auto&&...) { throw Exception(What); }; };
+    TForm Form(nullptr);
+    Form.KeyPreview = true;
+    Form.OnShow = Fail("show");
+    Form.OnActivate = Fail("activate");
+    Form.OnKeyPress = Fail("key");
+    auto* Memo = new TMemo(&Form, &Form);
+    auto* Button = new TBitBtn(&Form, &Form);
+    Button->OnClick = Fail("bitbtn");
+    TTimer Timer(nullptr);
+    Timer.SetInterval(1);
+    int Ticks = 0;
+    Timer.SetOnTimer([&](TObject*) {
+        Timer.SetEnabled(false);
+        ++Ticks;
+        throw std::bad_alloc();
+    });
+
+    Form.show();
+    Form.OnResize = Fail("resize"); // after the first showing, which resizes too
+    QEvent Activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&Form, &Activate);
+    Form.resize(300, 200);
+    QApplication::sendPostedEvents();
+    QTest::keyClick(Memo, Qt::Key_A);
+    QTest::mouseClick(Button, Qt::LeftButton);
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
+    Application->OnException = nullptr;
+
+    EXPECT_EQ(Reported, (std::vector<std::string>{"show", "activate", "resize", "key", "bitbtn",
+                                                  std::bad_alloc().what()}));
+    EXPECT_EQ(Ticks, 1);
+    EXPECT_EQ(Memo->Text(), QString()) << "a failed key preview swallows the key";
+    Form.OnKeyPress = nullptr;
+    QTest::keyClick(Memo, Qt::Key_B);
+    EXPECT_EQ(Memo->Text(), QStringLiteral("b"));
 }
 
 TEST(TTimer, FiresWhileEnabledAndStopsWhenTheHandlerDisablesIt)
