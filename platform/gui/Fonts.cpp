@@ -3,7 +3,6 @@
 #include "common/StrUtils.h"
 #include "platform/gui/CodePage.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -80,19 +79,24 @@ void TFont::SetSize(int Points)
     FHeight = -MulDiv(Points, ScreenPixelsPerInch(), 72);
 }
 
-QString ResolveFontFamily(std::string_view Name)
+// Qt takes the first installed family of the list itself, so the font database is never
+// asked here: each question costs a fontconfig substitution (a tenth of a millisecond), and
+// the forms ask for their faces many times while the program starts.
+QStringList FontFamilies(std::string_view Name)
 {
-    if (const TFaceAlias* Alias = FindAlias(Name))
-        for (const char* Face : Alias->Faces)
-            if (QFontDatabase::hasFamily(Face))
-                return Face;
-    return FromCp1252(Name);
+    const TFaceAlias* Alias = FindAlias(Name);
+    if (!Alias)
+        return {FromCp1252(Name)};
+    QStringList Families;
+    for (const char* Face : Alias->Faces)
+        Families.append(QLatin1String(Face));
+    return Families;
 }
 
 QFont MakeQFont(const TFont& Font)
 {
     QFont Q;
-    Q.setFamilies({ResolveFontFamily(Font.Name)});
+    Q.setFamilies(FontFamilies(Font.Name));
     const TFaceAlias* Alias = FindAlias(Font.Name);
     Q.setStyleHint(Alias ? Alias->Hint : QFont::AnyStyle, QFont::NoAntialias);
     Q.setBold(Font.Style & fsBold);
