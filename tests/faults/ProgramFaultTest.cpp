@@ -1,0 +1,227 @@
+// Faults around running programs, as separate processes: the real program killed outright and
+// started again, floods of random host messages to the real program and to the test client,
+// and a translation file that disappears between the client finding it and reading it.
+
+#include "hostlink/MessageStream.h"
+#include "tests/hostlink/ProcessSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kClientClass = "ThisIsThePraxoClientComponentWindowClass";
+// The real program's executable is "mondel", so its single-copy mutex is this one.
+constexpr const char* kProgramMutex = "PX_mondel";
+
+// A file of the message directory (layout in docs/os-layer.md).
+std::string OsDirFile(const std::string& Name)
+{
+    return std::string(std::getenv("MONDEL_OS_DIR")) + "/" + Name;
+}
+
+std::string WindowFile(os::THandle Window, const char* Suffix)
+{
+    char Name[32];
+    std::snprintf(Name, sizeof Name, "win-%08x.%s", Window, Suffix);
+    return OsDirFile(Name);
+}
+
+// The real program, started without a host; its process id is needed to kill it.
+class TProgram {
+public:
+    TProgram() : FPid(os::StartProgram(MONDEL_EXE, "")), FHandle(os::OpenProcessForWait(FPid)) {}
+    ~TProgram()
+    {
+        if (Running())
+            kill(static_cast<pid_t>(FPid), SIGKILL);
+        os::WaitForProcess(FHandle, 10s);
+        os::CloseProcessHandle(FHandle);
+    }
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
+    bool Running() const { return FHandle != 0 && !os::WaitForProcess(FHandle, 0ms); }
+    std::uint32_t Pid() const { return FPid; }
+    std::optional<std::uint32_t> Wait(std::chrono::milliseconds Timeout = 20s) const
+    {
+        if (!os::WaitForProcess(FHandle, Timeout))
+            return std::nullopt;
+        return os::GetProcessExitCode(FHandle);
+    }
+
+    // Its message window once it has loaded (it then holds the single-copy mutex); 0 when it
+    // does not get there.
+    os::THandle WaitUntilLoaded(os::THandle NotThis = 0) const
+    {
+        const auto Deadline = std::chrono::steady_clock::now() + 30s;
+        while (Running() && std::chrono::steady_clock::now() < Deadline) {
+            const os::THandle Window = os::FindMessageWindow(kClientClass, "");
+            if (Window != 0 && Window != NotThis) {
+                if (const os::TMutexHandle Mutex = os::OpenNamedMutex(kProgramMutex)) {
+                    os::CloseNamedMutex(Mutex);
+                    return Window;
+                }
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return 0;
+    }
+
+private:
+    std::uint32_t FPid;
+    os::TProcessHandle FHandle;
+};
+
+std::optional<std::intptr_t> SendRequest(os::THandle Target, std::int32_t Code,
+                                         const std::string& Body)
+{
+    const std::string Data = std::string(8, '\x01') + Body; // time stamp, then the body
+    return os::SendCopyData(Target, 0,
+                            {static_cast<std::uintptr_t>(static_cast<std::uint32_t>(Code)),
+                             static_cast<std::uint32_t>(Data.size()), Data.data()},
+                            5s);
+}
+
+// Sends Count messages of random bytes to Target: half with arbitrary codes, half with the
+// protocol's codes (all but the quit request, which any body makes valid). Returns how many
+// the target answered.
+int Flood(os::THandle Target, int Count, std::uint32_t Seed)
+{
+    std::mt19937 Random(Seed);
+    int Answered = 0;
+    for (int I = 0; I < Count; ++I) {
+        const std::uint32_t Code =
+            I % 2 ? static_cast<std::uint32_t>(Random()) : kdmReply + Random() % 10;
+        std::string Data(Random() % 300, '\0');
+        for (char& C : Data)
+            C = static_cast<char>(Random());
+        Answered += os::SendCopyData(
+                        Target, 0, {Code, static_cast<std::uint32_t>(Data.size()), Data.data()}, 5s)
+                        .has_value();
+    }
+    return Answered;
+}
+
+// The host's quit request, going down: the program's component frees itself and its window
+// goes. The process itself still waits for the About box that is open at start (see
+// docs/reliability.md), so its end is not awaited here.
+void ExpectQuitHonoured(os::THandle Window)
+{
+    EXPECT_EQ(SendRequest(Window, kdmQuit, "\x01"), 1);
+    EXPECT_FALSE(os::WindowExists(Window));
+}
+
+long ResidentKb(std::uint32_t Pid)
+{
+    std::ifstream In("/proc/" + std::to_string(Pid) + "/status");
+    for (std::string Line; std::getline(In, Line);)
+        if (Line.rfind("VmRSS:", 0) == 0)
+            return std::stol(Line.substr(6));
+    return -1;
+}
+
+TEST(ProgramFaults, KilledProgramLeavesFilesThatDoNotBlockTheNextStart)
+{
+    os::THandle Killed = 0;
+    {
+        TProgram First;
+        Killed = First.WaitUntilLoaded();
+        ASSERT_NE(Killed, 0u) << "the program did not start";
+        kill(static_cast<pid_t>(First.Pid()), SIGKILL);
+        EXPECT_EQ(First.Wait(), 128u + SIGKILL);
+    }
+    // What a killed copy leaves behind: its window's socket and record, and the mutex file.
+    EXPECT_TRUE(fs::exists(WindowFile(Killed, "sock")));
+    EXPECT_TRUE(fs::exists(WindowFile(Killed, "info")));
+    EXPECT_TRUE(fs::exists(OsDirFile(std::string("mutex-") + kProgramMutex)));
+
+    TProgram Next;
+    const os::THandle Window = Next.WaitUntilLoaded(Killed);
+    ASSERT_NE(Window, 0u) << "the next start took itself for a second copy";
+    EXPECT_TRUE(Next.Running());
+    EXPECT_FALSE(os::WindowExists(Killed));
+    EXPECT_FALSE(fs::exists(WindowFile(Killed, "sock")));
+    EXPECT_FALSE(fs::exists(WindowFile(Killed, "info")));
+    ExpectQuitHonoured(Window);
+}
+
+TEST(ProgramFaults, ProgramAnswersTenThousandRandomMessagesAndThenItsQuitRequest)
+{
+    TProgram Program;
+    const os::THandle Window = Program.WaitUntilLoaded();
+    ASSERT_NE(Window, 0u) << "the program did not start";
+    const long Before = ResidentKb(Program.Pid());
+    EXPECT_EQ(Flood(Window, 10000, 11), 10000);
+    ASSERT_TRUE(Program.Running());
+    std::printf("resident size %ld kB before, %ld kB after the messages\n", Before,
+                ResidentKb(Program.Pid()));
+    ExpectQuitHonoured(Window);
+}
+
+class ClientFaults : public ::testing::Test {
+protected:
+    TScratchDir Scratch;
+    std::string ClientLog = Scratch.File("client.log");
+    std::string Exe = "C:\\Apps\\" + UniqueName("Mondel") + ".exe";
+    std::string Title = UniqueName("Title");
+
+    std::vector<std::string> ClientOptions(std::vector<std::string> Extra = {})
+    {
+        std::vector<std::string> Options = {"--log",   ClientLog, "--exe",     Exe,
+                                            "--title", Title,     "--timeout", "5000"};
+        Options.insert(Options.end(), Extra.begin(), Extra.end());
+        return Options;
+    }
+    std::string ItlName() const { return Exe.substr(8, Exe.size() - 12) + ".itl"; }
+};
+
+TEST_F(ClientFaults, ClientAnswersTenThousandRandomMessagesAndThenTheHostsParameters)
+{
+    THostProcess Host(Scratch);
+    TChild Client = StartClient(ClientOptions({"--serve", "60000"}), {Host.Switch()});
+    const std::string Window = Host.RegisteredWindow(Title);
+    ASSERT_NE(Window, "");
+    ASSERT_NE(WaitForLine(ClientLog, "loaded"), "");
+    EXPECT_EQ(Flood(static_cast<os::THandle>(std::stoul(Window)), 10000, 12), 10000);
+
+    // Entry 0 of a forwarded list stands for the executable and is not taken over.
+    Host.Command("params " + Window + " program|after|the flood");
+    EXPECT_NE(WaitForLine(ClientLog, "params-change count=2 1=after 2=the flood"), "");
+    Host.Command("quit " + Window + " 0");
+    EXPECT_EQ(Client.Wait(), 0u);
+    EXPECT_NE(WaitForLine(Host.LogFile, "4099 unregister from=" + Window), "");
+}
+
+TEST_F(ClientFaults, TranslationFileGoneBetweenFindingAndReadingLeavesTextsUntranslated)
+{
+    // The host holds the file request until the test has removed the file it named.
+    THostProcess Host(Scratch, {"--stall-on", "4103", "--stall-ms", "1000"});
+    const fs::path Served = fs::path(Host.FilesDir) / ItlName();
+    std::ofstream(Served, std::ios::binary) << "[Exit]=Close|$$";
+    TChild Client = StartClient(ClientOptions({"--do", "translate Exit"}), {Host.Switch()});
+    ASSERT_NE(WaitForLine(Host.LogFile, "4104 map-file-name"), "");
+    ASSERT_NE(WaitForLine(Host.LogFile, "4103 stalling"), "");
+    fs::remove(Served);
+    EXPECT_EQ(Client.Wait(), 0u);
+    EXPECT_NE(WaitForLine(Host.LogFile, "4103 get-file", 5s, "-> none"), "");
+    EXPECT_NE(WaitForLine(ClientLog, "translate Exit -> Exit"), "");
+    EXPECT_NE(WaitForLine(ClientLog, "destroyed"), "");
+
+    // Back in place, the next start reads it.
+    std::ofstream(Served, std::ios::binary) << "[Exit]=Close|$$";
+    const std::string NextLog = Scratch.File("next.log");
+    ClientLog = NextLog;
+    TChild Next = StartClient(ClientOptions({"--do", "translate Exit"}), {Host.Switch()});
+    EXPECT_EQ(Next.Wait(), 0u);
+    EXPECT_NE(WaitForLine(NextLog, "translate Exit -> Close"), "");
+}
+
+} // namespace
