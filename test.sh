@@ -19,7 +19,7 @@ stage() {
 }
 stage "Windows backend under Wine" "$MONDEL_ROOT/scripts/wine-tests.sh" "$BUILD_DIR/win"
 stage "fuzz targets" "$MONDEL_ROOT/scripts/fuzz.sh"
-# stage "sanitizer build" "$MONDEL_ROOT/scripts/sanitize.sh"
+stage "sanitizer build" "$MONDEL_ROOT/scripts/sanitize.sh"
 [ ${#failed[@]} -eq 0 ] || echo "FAILED stages: ${failed[*]}"
 
 echo "=== main suites"

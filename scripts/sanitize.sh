@@ -16,4 +16,6 @@ cmake --build "$ASAN_DIR" -j "$(nproc)"
 
 export_sanitizer_options
 cd "$ASAN_DIR"
-ctest --output-on-failure -j "$(nproc)"
+# Unit and widget suites. The end-to-end cases start the program on X11, where ASan's strndup
+# check trips over libxkbcommon-x11's own reads (outside our code); they run in the main build.
+ctest --output-on-failure -j "$(nproc)" --label-exclude e2e
