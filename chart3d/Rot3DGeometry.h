@@ -44,6 +44,11 @@ public:
     {
         if (N == INT32_MIN) // the one magnitude beyond 31 bits
             return CheckedDiv(N, FDivisor);
+        return DivideInRange(N);
+    }
+    // Divide for N other than INT32_MIN.
+    std::int32_t DivideInRange(std::int32_t N) const
+    {
         const auto A = static_cast<std::uint64_t>(N < 0 ? -N : N);
         const auto Q = static_cast<std::int32_t>((A * FMultiplier) >> FShift);
         return N < 0 ? -Q : Q;
@@ -61,10 +66,11 @@ private:
 struct TProjection {
     TProjection(const TRotMatrix& Matrix, std::int32_t MagDiv, std::int32_t CentX,
                 std::int32_t CentY)
-        : M(Matrix), Div(MagDiv), CentX(CentX), CentY(CentY)
+        : M(Matrix), Div(MagDiv), CentX(CentX), CentY(CentY),
+          FReach(std::min(Reach(M[0], CentX), Reach(M[1], CentY)))
     {}
 
-    const TRotMatrix& M;
+    const TRotMatrix M;
     TDivider Div;
     std::int32_t CentX;
     std::int32_t CentY;
@@ -72,8 +78,12 @@ struct TProjection {
     // Divisions truncate toward zero.
     TPoint Project(std::int32_t X, std::int32_t Y, std::int32_t Z) const
     {
-        return {CheckedAdd(CentX, Div.Divide(Row(M[0], X, Y, Z))),
-                CheckedAdd(CentY, Div.Divide(Row(M[1], X, Y, Z)))};
+        if (Within(X) && Within(Y) && Within(Z)) {
+            // No step can overflow (see Reach): the checks would never fire.
+            return {CentX + Div.DivideInRange(RowUnchecked(M[0], X, Y, Z)),
+                    CentY + Div.DivideInRange(RowUnchecked(M[1], X, Y, Z))};
+        }
+        return ProjectChecked(X, Y, Z);
     }
     TPoint Project(const TModelPoint& P) const { return Project(P.X, P.Y, P.Z); }
     // Larger is farther from the viewer.
@@ -83,17 +93,49 @@ struct TProjection {
     }
 
 private:
-    static std::int32_t Row(const std::array<std::int32_t, 3>& R, std::int32_t X, std::int32_t Y,
-                            std::int32_t Z)
+    using TRow = std::array<std::int32_t, 3>;
+
+    // The largest coordinate magnitude R for which |m0| R + |m1| R + |m2| R + |Cent| fits in 32
+    // bits: then every product, partial sum, quotient and the final sum of a screen row fit.
+    static std::int32_t Reach(const TRow& R, std::int32_t Cent)
+    {
+        const auto Abs = [](std::int64_t V) { return V < 0 ? -V : V; };
+        const std::int64_t Sum = Abs(R[0]) + Abs(R[1]) + Abs(R[2]);
+        const std::int64_t Room = std::max<std::int64_t>(0, INT32_MAX - Abs(Cent));
+        return Sum == 0 ? INT32_MAX : static_cast<std::int32_t>(Room / Sum);
+    }
+    bool Within(std::int32_t V) const
+    {
+        const auto R = static_cast<std::uint32_t>(FReach);
+        return static_cast<std::uint32_t>(V) + R <= 2 * R;
+    }
+    // Out of line: the checks and their exceptions would keep the common case from inlining.
+    [[gnu::noinline]] TPoint ProjectChecked(std::int32_t X, std::int32_t Y, std::int32_t Z) const
+    {
+        return {CheckedAdd(CentX, Div.Divide(Row(M[0], X, Y, Z))),
+                CheckedAdd(CentY, Div.Divide(Row(M[1], X, Y, Z)))};
+    }
+    static std::int32_t RowUnchecked(const TRow& R, std::int32_t X, std::int32_t Y, std::int32_t Z)
+    {
+        return R[0] * X + R[1] * Y + R[2] * Z;
+    }
+    static std::int32_t Row(const TRow& R, std::int32_t X, std::int32_t Y, std::int32_t Z)
     {
         return CheckedAdd(CheckedAdd(CheckedMul(R[0], X), CheckedMul(R[1], Y)),
                           CheckedMul(R[2], Z));
     }
+
+    std::int32_t FReach;
 };
 
 // Clamps each coordinate to -30000..30000, so drawing coordinates never overflow.
 inline void ClampCoords(int& X, int& Y)
 {
+    const auto In = [](int V) {
+        return static_cast<unsigned>(V) + unsigned{ScreenClamp} <= 2 * unsigned{ScreenClamp};
+    };
+    if (In(X) && In(Y)) // nearly always, and quicker to test than to clamp
+        return;
     X = std::clamp(X, -ScreenClamp, ScreenClamp);
     Y = std::clamp(Y, -ScreenClamp, ScreenClamp);
 }

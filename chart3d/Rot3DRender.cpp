@@ -162,6 +162,28 @@ void TRot3D::RenderEdges(TCanvas& Canvas, const TProjection& P, int From)
     }
 }
 
+namespace {
+
+// Draws the entries from J on that repeat the code and the symbol of entry J - 1 (same kind,
+// colour and mark); returns the first entry after them.
+int StampRepeats(TMarkStamp& Stamp, const TRot3DDisplayList& D, int J, const TProjection& P)
+{
+    const std::uint8_t Code = D.FDispCode[J - 1], Mark = D.FDispMark[J - 1];
+    const std::uint8_t *Codes = D.FDispCode.data(), *Marks = D.FDispMark.data();
+    const std::int32_t *X = D.FDispX.data(), *Y = D.FDispY.data(), *Z = D.FDispZ.data();
+    // Copies of their own, which the pixels written cannot alias: they stay in registers.
+    const int Len = D.FDispLen;
+    const TProjection Proj = P;
+    for (; J < Len && Codes[J] == Code && Marks[J] == Mark; ++J) {
+        TPoint Pt = Proj.Project(X[J], Y[J], Z[J]);
+        ClampCoords(Pt.X, Pt.Y);
+        Stamp.At(Pt.X, Pt.Y);
+    }
+    return J;
+}
+
+} // namespace
+
 void TRot3D::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
 {
     const TRot3DDisplayList& D = FDisp;
@@ -189,7 +211,10 @@ void TRot3D::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
             Canvas.Pen.Width = D.FDispWidth[J];
             Canvas.LineTo(Pt.X, Pt.Y);
         } else if (D.FDispMark[J] <= LastMark) {
-            DrawMark(Canvas, D.FDispMark[J], Pt.X, Pt.Y);
+            // A run of equal marks changes neither colour nor pen: drawn with one stamp.
+            TMarkStamp Stamp(Canvas, D.FDispMark[J]);
+            Stamp.At(Pt.X, Pt.Y);
+            J = StampRepeats(Stamp, D, J + 1, P) - 1;
         } else {
             TCanvas& T = &Canvas == &FBitmap.Canvas() ? FCharCanvas : Canvas;
             T.Font.Name = FFont.Name;

@@ -8,7 +8,9 @@
 #include "platform/gui/Canvas.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <optional>
 
 // The shadow and highlight colours of a colour scheme.
 struct TSchemeColors {
@@ -47,3 +49,48 @@ constexpr int LastMark = 51;
 // again afterwards; open shapes leave the brush style solid. Coordinates within 16 of the int
 // range raise EIntOverflow (callers clamp far below that).
 void DrawMark(TCanvas& Canvas, std::uint8_t Mark, int X, int Y);
+
+// DrawMark of one symbol at many points in turn, with the same pixels, pen position and
+// overflow, and the work that does not depend on the point done once. Use it only while nothing
+// else draws on the canvas or changes its pen, brush or image.
+class TMarkStamp {
+public:
+    TMarkStamp(TCanvas& Canvas, std::uint8_t Mark);
+    // Leaves the pen where the last mark left it; only that one counts, so it is set here.
+    ~TMarkStamp()
+    {
+        if (FLast)
+            FCanvas.MoveTo(FLast->X + FPenOffset.X, FLast->Y + FPenOffset.Y);
+    }
+    TMarkStamp(const TMarkStamp&) = delete;
+    TMarkStamp& operator=(const TMarkStamp&) = delete;
+
+    void At(int X, int Y)
+    {
+        if (!FStamp || OutOfRange(X, Y)) {
+            DrawMark(FCanvas, FMark, X, Y); // strokes, or the overflow
+            return;
+        }
+        FStamp->At(X, Y);
+        if (FMovesPen)
+            FLast = TPoint{X, Y};
+    }
+
+    // Marks reach at most 8 pixels from their centre; this keeps every offset far from the
+    // ends of the int range.
+    static constexpr int Reach = 16;
+    static bool OutOfRange(int X, int Y)
+    {
+        return X < INT_MIN + Reach || X > INT_MAX - Reach || Y < INT_MIN + Reach ||
+               Y > INT_MAX - Reach;
+    }
+
+private:
+    TCanvas& FCanvas;
+    std::uint8_t FMark;
+    // Set when the mark's sprite gives its pixels (one-pixel solid pen, copy mode, solid brush).
+    std::optional<TPatternStamp> FStamp;
+    bool FMovesPen = false;
+    TPoint FPenOffset;
+    std::optional<TPoint> FLast; // of the sprites that move the pen
+};

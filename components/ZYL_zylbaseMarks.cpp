@@ -11,8 +11,7 @@
 
 namespace {
 
-// Marks reach at most 8 pixels from their centre.
-constexpr int MarkReach = 16;
+constexpr int MarkReach = TMarkStamp::Reach;
 
 // Draws one mark with offsets relative to its centre.
 class TMarkPainter {
@@ -305,22 +304,37 @@ namespace {
     throw EIntOverflow();
 }
 
+// True when the mark's pixels are what the canvas would draw: its sprite applies.
+bool SpriteApplies(const TCanvas& Canvas, std::uint8_t Mark)
+{
+    const TPen& Pen = Canvas.Pen;
+    return Mark <= LastMark && Pen.Width <= 1 && Pen.Style == psSolid && Pen.Mode == pmCopy &&
+           Canvas.Brush.Style == bsSolid;
+}
+
 } // namespace
 
 void DrawMark(TCanvas& Canvas, std::uint8_t Mark, int X, int Y)
 {
-    if (X < INT_MIN + MarkReach || X > INT_MAX - MarkReach || Y < INT_MIN + MarkReach ||
-        Y > INT_MAX - MarkReach)
+    if (TMarkStamp::OutOfRange(X, Y))
         Overflow();
-    const TPen& Pen = Canvas.Pen;
-    if (Mark <= LastMark && Pen.Width <= 1 && Pen.Style == psSolid && Pen.Mode == pmCopy &&
-        Canvas.Brush.Style == bsSolid) {
-        // The common case, as the chart draws its points: the mark's pixels in one call.
-        const TMarkSprite& S = MarkSprites()[Mark];
-        Canvas.SetPixels(X, Y, S.Pixels, Pen.Color);
-        if (S.MovesPen)
-            Canvas.MoveTo(X + S.PenOffset.X, Y + S.PenOffset.Y);
+    if (!SpriteApplies(Canvas, Mark)) {
+        DrawMarkStrokes(Canvas, Mark, X, Y);
         return;
     }
-    DrawMarkStrokes(Canvas, Mark, X, Y);
+    // The common case, as the chart draws its points: the mark's pixels in one call.
+    const TMarkSprite& S = MarkSprites()[Mark];
+    Canvas.SetPixels(X, Y, S.Pixels, Canvas.Pen.Color);
+    if (S.MovesPen)
+        Canvas.MoveTo(X + S.PenOffset.X, Y + S.PenOffset.Y);
+}
+
+TMarkStamp::TMarkStamp(TCanvas& Canvas, std::uint8_t Mark) : FCanvas(Canvas), FMark(Mark)
+{
+    if (!SpriteApplies(Canvas, Mark))
+        return;
+    const TMarkSprite& S = MarkSprites()[Mark];
+    FStamp.emplace(Canvas, S.Pixels, Canvas.Pen.Color);
+    FMovesPen = S.MovesPen;
+    FPenOffset = S.PenOffset;
 }

@@ -384,6 +384,26 @@ void TCanvas::SetPixel(int X, int Y, TColor Color)
         S.Row(Y)[X] = PixelOf(Color);
 }
 
+namespace {
+
+// The pattern's pixels clipped one by one, for a placement that reaches past the clip.
+void SetPixelsClipped(const TSurface& S, TPoint O, const TPixelPattern& Pattern, std::uint32_t C)
+{
+    const std::int64_t L = std::int64_t(O.X) + Pattern.Bounds.Left,
+                       T = std::int64_t(O.Y) + Pattern.Bounds.Top;
+    const std::int64_t R = std::int64_t(O.X) + Pattern.Bounds.Right,
+                       B = std::int64_t(O.Y) + Pattern.Bounds.Bottom;
+    if (R <= S.Clip.Left || B <= S.Clip.Top || L >= S.Clip.Right || T >= S.Clip.Bottom)
+        return;
+    for (const TPoint& P : Pattern.Offsets) {
+        const std::int64_t PX = std::int64_t(O.X) + P.X, PY = std::int64_t(O.Y) + P.Y;
+        if (PX >= S.Clip.Left && PX < S.Clip.Right && PY >= S.Clip.Top && PY < S.Clip.Bottom)
+            S.Row(static_cast<int>(PY))[PX] = C;
+    }
+}
+
+} // namespace
+
 void TCanvas::SetPixels(int X, int Y, const TPixelPattern& Pattern, TColor Color)
 {
     const TSurface S = Surface();
@@ -400,13 +420,38 @@ void TCanvas::SetPixels(int X, int Y, const TPixelPattern& Pattern, TColor Color
             S.Bits[Origin + P.Y * S.Stride + P.X] = C;
         return;
     }
-    if (R <= S.Clip.Left || B <= S.Clip.Top || L >= S.Clip.Right || T >= S.Clip.Bottom)
+    SetPixelsClipped(S, {X, Y}, Pattern, C);
+}
+
+TPatternStamp::TPatternStamp(TCanvas& Canvas, const TPixelPattern& Pattern, TColor Color)
+    : FPattern(Pattern)
+{
+    const TSurface S = Canvas.Surface();
+    if (!S.Bits)
         return;
-    for (const TPoint& P : Pattern.Offsets) {
-        const std::int64_t PX = std::int64_t(X) + P.X, PY = std::int64_t(Y) + P.Y;
-        if (PX >= S.Clip.Left && PX < S.Clip.Right && PY >= S.Clip.Top && PY < S.Clip.Bottom)
-            S.Row(static_cast<int>(PY))[PX] = C;
+    FBits = S.Bits;
+    FStride = S.Stride;
+    FClip = S.Clip;
+    FColor = PixelOf(Color);
+    FXLo = std::int64_t(S.Clip.Left) - Pattern.Bounds.Left;
+    FXHi = std::int64_t(S.Clip.Right) - Pattern.Bounds.Right;
+    FYLo = std::int64_t(S.Clip.Top) - Pattern.Bounds.Top;
+    FYHi = std::int64_t(S.Clip.Bottom) - Pattern.Bounds.Bottom;
+    const std::size_t N = Pattern.Offsets.size();
+    std::ptrdiff_t* To = FSmall.data();
+    if (N > FSmall.size()) {
+        FLarge.resize(N);
+        To = FLarge.data();
     }
+    for (std::size_t K = 0; K < N; ++K)
+        To[K] = Pattern.Offsets[K].Y * FStride + Pattern.Offsets[K].X;
+    FOffsets = To;
+    FCount = N;
+}
+
+void TPatternStamp::Clipped(int X, int Y) const
+{
+    SetPixelsClipped({FBits, FStride, FClip}, {X, Y}, FPattern, FColor);
 }
 
 void TCanvas::Draw(int X, int Y, const TBitmap& Source)

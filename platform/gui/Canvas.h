@@ -14,6 +14,8 @@
 #include "common/Color.h"
 #include "common/Geometry.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -152,6 +154,7 @@ private:
 
     QImage* FImage;
     friend class TBitmap;
+    friend class TPatternStamp;
 
     // The image's pixels as last obtained, unshared then. A bitmap's image is reached only
     // through Image() and the bitmap, which drop them, so they stay valid until then. An image
@@ -177,4 +180,51 @@ private:
     bool FHasClipRect = false;
     // The Qt font last built from Font; shared by copies of the canvas, rebuilt when Font changes.
     mutable std::shared_ptr<TFontCache> FFontCache;
+};
+
+// SetPixels of one pattern in one colour at many origins in turn, with the pixels, the clip and
+// the pattern's offsets in the pixel buffer looked up once. Use it only while nothing else
+// draws on or changes the canvas or its image (moving the pen is fine).
+class TPatternStamp {
+public:
+    TPatternStamp(TCanvas& Canvas, const TPixelPattern& Pattern, TColor Color);
+    TPatternStamp(const TPatternStamp&) = delete;
+    TPatternStamp& operator=(const TPatternStamp&) = delete;
+
+    void At(int X, int Y)
+    {
+        if (X >= FXLo && X <= FXHi && Y >= FYLo && Y <= FYHi) {
+            std::uint32_t* Origin = FBits + std::ptrdiff_t(Y) * FStride + X;
+            const std::uint32_t C = FColor;
+            // Four at a time: the loop's own steps would cost as much as the stores.
+            std::size_t K = 0;
+            for (; K + 4 <= FCount; K += 4) {
+                Origin[FOffsets[K]] = C;
+                Origin[FOffsets[K + 1]] = C;
+                Origin[FOffsets[K + 2]] = C;
+                Origin[FOffsets[K + 3]] = C;
+            }
+            for (; K < FCount; ++K)
+                Origin[FOffsets[K]] = C;
+        } else if (FBits) {
+            Clipped(X, Y);
+        }
+    }
+
+private:
+    // A placement that reaches past the clip, pixel by pixel.
+    void Clipped(int X, int Y) const;
+
+    const TPixelPattern& FPattern;
+    std::uint32_t* FBits = nullptr;
+    std::ptrdiff_t FStride = 0;
+    TRect FClip;
+    std::uint32_t FColor = 0;
+    // Origins in [FXLo, FXHi] x [FYLo, FYHi] put the whole pattern inside the clip; none do
+    // while there are no pixels.
+    std::int64_t FXLo = 1, FXHi = 0, FYLo = 1, FYHi = 0;
+    const std::ptrdiff_t* FOffsets = nullptr;
+    std::size_t FCount = 0;
+    std::array<std::ptrdiff_t, 64> FSmall;
+    std::vector<std::ptrdiff_t> FLarge;
 };

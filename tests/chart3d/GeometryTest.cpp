@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <climits>
 #include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -76,6 +79,70 @@ TEST(Projection, OverflowRaisesInsteadOfWrapping)
     EXPECT_THROW((TProjection{Identity, 1, INT32_MAX, 0}.Project(1, 0, 0)), EIntOverflow);
 }
 
+// Projecting step by step in 64 bits: nullopt where a product, a partial sum or the final sum
+// leaves the 32-bit range.
+std::optional<TPoint> ReferenceProjection(const TRotMatrix& M, std::int32_t Div, TPoint Cent,
+                                          std::int64_t X, std::int64_t Y, std::int64_t Z)
+{
+    const auto Fits = [](std::int64_t V) { return V >= INT32_MIN && V <= INT32_MAX; };
+    std::int64_t Screen[2];
+    for (int R = 0; R < 2; ++R) {
+        const std::int64_t A = M[R][0] * X, B = M[R][1] * Y, C = M[R][2] * Z;
+        if (!Fits(A) || !Fits(B) || !Fits(C) || !Fits(A + B) || !Fits(A + B + C))
+            return std::nullopt;
+        Screen[R] = (R == 0 ? Cent.X : Cent.Y) + (A + B + C) / Div;
+        if (!Fits(Screen[R]))
+            return std::nullopt;
+    }
+    return TPoint{static_cast<int>(Screen[0]), static_cast<int>(Screen[1])};
+}
+
+// Points near the range where no step can overflow and beyond it, and at the ends of the int
+// range, give the checked result or raise, whatever shortcut the projection takes.
+TEST(Projection, AgreesWithStepByStepCheckedArithmetic)
+{
+    struct TCase {
+        TRotMatrix M;
+        std::int32_t Div;
+        TPoint Cent;
+    };
+    const TCase Cases[] = {
+        {RotMatrixTwoAngles(110, 60, adLeftHanded), 5000, {285, 225}},
+        {Identity, 1, {0, 0}},
+        {{{{1000, 1000, 1000}, {-1000, -1000, -1000}, {0, 0, 0}}}, 800, {-30000, 30000}},
+        {{{{0, 0, 0}, {7, 0, -3}, {0, 0, 0}}}, 3, {INT32_MAX, INT32_MIN}},
+        {{{{INT32_MIN, 1, 0}, {0, INT32_MAX, 0}, {0, 0, 0}}}, 40000, {5, -5}},
+    };
+    std::mt19937 Gen(17);
+    for (const TCase& Case : Cases) {
+        const TProjection P{Case.M, Case.Div, Case.Cent.X, Case.Cent.Y};
+        std::vector<std::int64_t> Values = {0, 1, -1, INT32_MAX, INT32_MIN, INT32_MIN + 1};
+        for (const std::int64_t Scale : {1LL, 1000LL, 1000000LL, 2000000000LL})
+            for (int I = 0; I < 40; ++I)
+                Values.push_back(std::uniform_int_distribution<std::int64_t>(-Scale, Scale)(Gen));
+        // Around the magnitudes where the rows of the first two cases stop fitting.
+        for (const std::int64_t Edge : {1239850LL, 1239851LL, 2147483LL, 2147484LL, 715827882LL})
+            for (const std::int64_t Sign : {-1, 1})
+                for (const std::int64_t Off : {-1, 0, 1})
+                    Values.push_back(Sign * (Edge + Off));
+        std::uniform_int_distribution<std::size_t> Pick(0, Values.size() - 1);
+        for (int I = 0; I < 20000; ++I) {
+            const std::int64_t X = Values[Pick(Gen)], Y = Values[Pick(Gen)],
+                               Z = Values[Pick(Gen) % 3 == 0 ? 0 : Pick(Gen)];
+            if (std::max({X, Y, Z}) > INT32_MAX || std::min({X, Y, Z}) < INT32_MIN)
+                continue;
+            const auto X32 = static_cast<std::int32_t>(X), Y32 = static_cast<std::int32_t>(Y),
+                       Z32 = static_cast<std::int32_t>(Z);
+            const std::optional<TPoint> Want =
+                ReferenceProjection(Case.M, Case.Div, Case.Cent, X, Y, Z);
+            if (Want)
+                ASSERT_EQ(P.Project(X32, Y32, Z32), *Want) << X << " " << Y << " " << Z;
+            else
+                ASSERT_THROW(P.Project(X32, Y32, Z32), EIntOverflow) << X << " " << Y << " " << Z;
+        }
+    }
+}
+
 TEST(Projection, DividerMatchesTruncatingDivision)
 {
     std::mt19937 Gen(3);
@@ -114,6 +181,16 @@ TEST(Projection, ClampCoordsLimitsEachCoordinate)
     ClampCoords(X, Y);
     EXPECT_EQ(X, 123);
     EXPECT_EQ(Y, -30000);
+    for (const int V : {INT_MIN, INT_MIN + 1, -30001, -30000, -29999, 0, 29999, 30000, 30001,
+                        INT_MAX - 1, INT_MAX}) {
+        int A = V, B = 7, C = -7, D = V;
+        ClampCoords(A, B);
+        ClampCoords(C, D);
+        EXPECT_EQ(A, std::clamp(V, -30000, 30000)) << V;
+        EXPECT_EQ(D, std::clamp(V, -30000, 30000)) << V;
+        EXPECT_EQ(B, 7);
+        EXPECT_EQ(C, -7);
+    }
 }
 
 TEST(Cube, CornersFollowTheirIndexBits)

@@ -265,6 +265,29 @@ TEST_F(RenderTest, LinesAndMovesUseTheEntryColours)
     EXPECT_EQ(CountAround(CX, CY, 10, clGreen) + CountAround(CX, CY, 10, clRed), 0);
 }
 
+// Marks are drawn in entry order whatever their runs: a later mark covers an earlier one of
+// another colour at the same place, and a line after marks starts where the last one left the
+// pen (the square's outline ends at its top-left corner).
+TEST_F(RenderTest, MarksKeepTheirOrderAndLeaveThePenForTheNextLine)
+{
+    ItemsOnly();
+    for (const TColor C : {clRed, clRed, clBlue, clRed, clBlue, clBlue}) {
+        Chart.SetDataColor(C);
+        Chart.MarkAt(0, 0, 0, 9);
+    }
+    Chart.SetDataColor(clGreen);
+    Chart.MarkAt(-200, -200, 0, 10); // (CX - 40, CY - 40)
+    Chart.MarkAt(200, -200, 0, 10);  // (CX + 40, CY - 40)
+    Chart.DrawTo(200, 200, 0);       // from (CX + 39, CY - 41) to (CX + 40, CY + 40)
+    Chart.BuildDisplayList();
+    EXPECT_EQ(CountAround(CX, CY, 3, clBlue), 49);
+    EXPECT_EQ(CountAround(CX - 40, CY - 40, 1, clGreen), 8);
+    EXPECT_EQ(Pixel(CX + 39, CY - 41), clGreen);
+    EXPECT_EQ(Pixel(CX + 40, CY + 39), clGreen);
+    EXPECT_EQ(Pixel(CX + 39, CY - 10), clGreen);
+    EXPECT_EQ(Pixel(CX + 40, CY + 10), clGreen);
+}
+
 TEST_F(RenderTest, ColoursBeyondTheFreeSlotsShowInTheLastSlotsColour)
 {
     ItemsOnly();

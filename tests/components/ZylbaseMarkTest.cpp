@@ -273,6 +273,55 @@ TEST(DrawMark, CoordinatesAtTheEndOfTheIntRangeOverflow)
     EXPECT_NO_THROW(DrawMark(B.Canvas(), 3, 1000000, -1000000));
 }
 
+// A stamp draws what DrawMark at each point would, leaves the pen where the last one left it,
+// and overflows at the same point: with the canvas's own pen and brush, or with those that make
+// the marks go stroke by stroke (where a clear brush turns solid after the first open shape).
+TEST(MarkStamp, MatchesDrawMarkAtEachPoint)
+{
+    struct TState {
+        TPen Pen;
+        TBrushStyle Brush;
+    };
+    const TState States[] = {{{Ink, 1, psSolid, pmCopy}, bsSolid},
+                             {{Ink, 2, psSolid, pmCopy}, bsSolid},
+                             {{Ink, 1, psSolid, pmNot}, bsSolid},
+                             {{Ink, 1, psSolid, pmCopy}, bsClear}};
+    const std::vector<TPoint> Points = {{10, 10}, {0, 3}, {28, 20}, {15, 5}, {-30000, 2}, {3, 24}};
+    for (const TState& State : States)
+        for (int Mark = 0; Mark <= 52; ++Mark) {
+            SCOPED_TRACE(testing::Message() << Mark << " width " << State.Pen.Width);
+            TBitmap One(30, 25), Many(30, 25);
+            for (TBitmap* B : {&One, &Many}) {
+                Fill(*B, Paper);
+                B->Canvas().Pen = State.Pen;
+                B->Canvas().Brush = {CallerBrush, State.Brush};
+                B->Canvas().MoveTo(7, 7);
+            }
+            for (const TPoint& P : Points)
+                DrawMark(One.Canvas(), static_cast<std::uint8_t>(Mark), P.X, P.Y);
+            {
+                TMarkStamp Stamp(Many.Canvas(), static_cast<std::uint8_t>(Mark));
+                for (const TPoint& P : Points)
+                    Stamp.At(P.X, P.Y);
+            }
+            EXPECT_EQ(Many.Image(), One.Image());
+            EXPECT_EQ(Many.Canvas().PenPos(), One.Canvas().PenPos());
+            EXPECT_EQ(Many.Canvas().Brush.Style, One.Canvas().Brush.Style);
+            EXPECT_EQ(Many.Canvas().Brush.Color, CallerBrush);
+        }
+
+    TBitmap B(30, 25);
+    Fill(B, Paper);
+    B.Canvas().Pen.Color = Ink;
+    {
+        TMarkStamp Stamp(B.Canvas(), 10);
+        Stamp.At(5, 5);
+        EXPECT_THROW(Stamp.At(INT_MAX, 5), EIntOverflow);
+    }
+    EXPECT_EQ(PixelsOf(B, Ink), MarkShapes[10].Pixels(5, 5)); // the mark before it is drawn
+    EXPECT_EQ(B.Canvas().PenPos(), (TPoint{4, 4}));
+}
+
 TEST(DrawGlyph, DrawsInTheGivenColourAndOnlyDefinedSlots)
 {
     TBitmap B(9, 9);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <vector>
+
 using namespace PixelTest;
 
 TEST(CanvasColor, TColorsAndSystemColoursResolveToRGB)
@@ -163,4 +166,41 @@ TEST(CanvasPixels, ImagesOwnedByTheCallerMayBeCopiedOrReplaced)
     EXPECT_EQ(Image.format(), QImage::Format_RGB32);
     EXPECT_EQ(Image.pixel(29, 19), 0xFFFFFFFFu);
     EXPECT_EQ(C.Width(), 30);
+}
+
+// A stamp places the pattern as SetPixels does, origin by origin: wholly inside, reaching past
+// the image or the clip rectangle, or entirely outside; patterns too large for its own storage
+// included.
+TEST(CanvasPixels, PatternStampMatchesSetPixelsAtEachOrigin)
+{
+    TPixelPattern Ring{{{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}},
+                       {-1, -1, 2, 2}};
+    TPixelPattern Block;
+    for (int Y = -4; Y <= 4; ++Y)
+        for (int X = -5; X <= 5; ++X)
+            Block.Offsets.push_back({X, Y});
+    Block.Bounds = {-5, -4, 6, 5};
+    const std::vector<TPoint> Origins = {{10, 8}, {0, 0},      {19, 15},   {-1, 7},
+                                         {20, 3}, {-30000, 5}, {5, 30000}, {INT_MAX, INT_MIN},
+                                         {1, 1},  {18, 14}};
+    for (const TPixelPattern* Pattern : {&Ring, &Block})
+        for (const bool Clipped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << Pattern->Offsets.size() << " " << Clipped);
+            TBitmap One(20, 16), Many(20, 16);
+            for (TBitmap* B : {&One, &Many}) {
+                Fill(*B, clWhite);
+                if (Clipped)
+                    B->Canvas().SetClipRect({3, 2, 15, 12});
+            }
+            for (const TPoint& O : Origins)
+                One.Canvas().SetPixels(O.X, O.Y, *Pattern, clNavy);
+            TPatternStamp Stamp(Many.Canvas(), *Pattern, clNavy);
+            for (const TPoint& O : Origins)
+                Stamp.At(O.X, O.Y);
+            EXPECT_EQ(Many.Image(), One.Image());
+            EXPECT_FALSE(PixelsOf(Many, clNavy).empty());
+        }
+    TBitmap Empty;
+    TPatternStamp Nothing(Empty.Canvas(), Ring, clNavy);
+    Nothing.At(0, 0);
 }
