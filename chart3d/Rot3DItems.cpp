@@ -44,6 +44,7 @@ void TRot3D::Clear()
     std::vector<TRot3DItem>().swap(FItems);
     FItemCapacity = 0;
     ClearBitmap(FBitmap.Canvas());
+    FRenderPending = false; // blank is the picture until the next paint, hidden or not
 }
 
 void TRot3D::SetOriginX(double Value)

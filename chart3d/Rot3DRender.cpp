@@ -66,6 +66,7 @@ void TRot3D::ClearBitmap(TCanvas& Canvas)
 
 void TRot3D::RenderBitmap()
 {
+    FRenderPending = false;
     TCanvas& Canvas = FBitmap.Canvas();
     try {
         ClearBitmap(Canvas);

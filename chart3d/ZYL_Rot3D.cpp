@@ -165,18 +165,41 @@ void TRot3D::SetTextMarkSize(std::uint8_t Value)
 
 void TRot3D::Paint()
 {
+    // Nobody sees a hidden control: a form setting its properties one by one would render
+    // the whole picture at each. It is rendered once when shown.
+    if (!isVisible()) {
+        FRenderPending = true;
+        return;
+    }
     RenderBitmap();
     repaint();
 }
 
+void TRot3D::RenderIfPending()
+{
+    if (FRenderPending)
+        GuardedCall([this] { RenderBitmap(); });
+}
+
+void TRot3D::showEvent(QShowEvent*)
+{
+    RenderIfPending();
+}
+
 void TRot3D::paintEvent(QPaintEvent*)
 {
+    RenderIfPending(); // a hidden control can be grabbed
     QPainter Painter(this);
     Painter.drawImage(0, 0, FBitmap.Image());
 }
 
 void TRot3D::resizeEvent(QResizeEvent*)
 {
+    // A hidden control gets its resize when shown, just before its show event.
+    if (!isVisible()) {
+        FRenderPending = true;
+        return;
+    }
     GuardedCall([this] { RenderBitmap(); });
 }
 

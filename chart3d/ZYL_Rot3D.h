@@ -191,8 +191,11 @@ public:
     // --- Painting.
     // Clears the bitmap, renders the chart and the frame into it; needs no window.
     void RenderBitmap();
-    // RenderBitmap, then copies the bitmap to the window at once.
+    // RenderBitmap, then copies the bitmap to the window at once. While the control is not
+    // visible it only notes that the picture is out of date, and the picture is rendered when
+    // the control is shown (or grabbed).
     void Paint();
+    // The picture as last rendered: call RenderBitmap first for a control that is not visible.
     const TBitmap& Bitmap() const { return FBitmap; }
     // Fills the bitmap, resized to the control, with ColorChart.
     void ClearBitmap(TCanvas& Canvas);
@@ -205,6 +208,7 @@ protected:
     virtual void CalcRotMatrix3Axes();
     void CalcCubeCorners();
 
+    void showEvent(QShowEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
@@ -222,6 +226,8 @@ private:
     void RenderDisplayList(TCanvas& Canvas, const TProjection& P);
     void RenderAxisNames(TCanvas& Canvas, const TProjection& P);
     int NearCorner() const;
+    // Renders what Paint left undone while the control was not visible.
+    void RenderIfPending();
 
     void MouseRotate(int X, int Y);
     void MouseZoom(int Y);
@@ -259,6 +265,7 @@ private:
 
     // Look.
     TBitmap FBitmap;
+    bool FRenderPending = false; // the bitmap is older than the properties
     // A second canvas on the bitmap for the character marks. A canvas keeps only the font it
     // used last, and building a font costs far more than drawing its characters: with one
     // canvas, the marks' font and the names' font would be rebuilt at every paint.

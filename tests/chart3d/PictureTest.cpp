@@ -36,6 +36,7 @@ TEST_P(PictureTest, StagePictureShowsCubePointsAndAxes)
     if (Spun)
         StagePicture::Spin(Chart);
     StagePicture::FillStage(Chart, StagePicture::MakeCloud(2024), Stage);
+    Chart.RenderBitmap(); // no window
     const QImage& Image = Chart.Bitmap().Image();
     ASSERT_TRUE(Image.save(QString("chart3d-stage%1%2.png").arg(Stage).arg(Spun ? "-spun" : "")));
 

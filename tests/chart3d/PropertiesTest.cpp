@@ -242,6 +242,7 @@ protected:
 TEST(Rot3DViewAngles, UnchangedAnglesNeitherRebuildNorRepaint)
 {
     CountingRot3D C;
+    C.show();
     int Paints = 0;
     C.OnDataRendered = [&](TObject*, TCanvas*&) { ++Paints; };
     C.SetViewAngles(110, 150, 210);

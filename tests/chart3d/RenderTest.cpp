@@ -324,7 +324,7 @@ TEST_F(RenderTest, ClearBlanksTheBitmapButARepaintShowsTheOldItems)
     EXPECT_EQ(Chart.Bitmap().Height(), 200);
     EXPECT_EQ(Pixel(100, 100), clYellow);
     EXPECT_EQ(Pixel(0, 0), clYellow); // no frame: nothing was painted
-    EXPECT_EQ(Paints, 1);             // only the colour setter's
+    EXPECT_EQ(Paints, 2);             // only the colour setter's and the resize's
     EXPECT_EQ(Chart.DisplayList().FDispLen, 1);
     Chart.resize(W, H);
     Chart.Paint();

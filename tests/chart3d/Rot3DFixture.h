@@ -1,5 +1,5 @@
 #pragma once
-// A chart the size of the walkthrough's, viewed head-on (identity matrix), with world
+// A shown chart the size of the walkthrough's, viewed head-on (identity matrix), with world
 // coordinates taken as model coordinates, and a count of its paints.
 
 #include "chart3d/ZYL_Rot3D.h"
@@ -21,6 +21,9 @@ protected:
         Chart.SetCentX(CX);
         Chart.SetCentY(CY);
         Chart.OnDataRendered = [this](TObject*, TCanvas*&) { ++Paints; };
+        // On screen, as on the program's form: every setter renders at once.
+        Chart.show();
+        Paints = 0;
     }
 
     // Identity matrix: screen x = CX + x / 5, screen y = CY + y / 5, depth = z.
