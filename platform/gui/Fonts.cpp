@@ -3,6 +3,7 @@
 #include "common/StrUtils.h"
 #include "platform/gui/CodePage.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -79,24 +80,43 @@ void TFont::SetSize(int Points)
     FHeight = -MulDiv(Points, ScreenPixelsPerInch(), 72);
 }
 
-// Qt takes the first installed family of the list itself, so the font database is never
-// asked here: each question costs a fontconfig substitution (a tenth of a millisecond), and
-// the forms ask for their faces many times while the program starts.
-QStringList FontFamilies(std::string_view Name)
+namespace {
+
+// The first installed face of an alias (empty when none is), found once per process from the
+// font database's family list. Asking the database face by face (hasFamily) runs a fontconfig
+// substitution each time, and the forms ask for their faces many times while the program
+// starts. A single family rather than the whole list: Qt queries the fallbacks of every extra
+// family as soon as it loads the font.
+const QString& InstalledFace(const TFaceAlias& Alias)
 {
-    const TFaceAlias* Alias = FindAlias(Name);
-    if (!Alias)
-        return {FromCp1252(Name)};
-    QStringList Families;
-    for (const char* Face : Alias->Faces)
-        Families.append(QLatin1String(Face));
-    return Families;
+    static std::array<QString, FaceAliases.size()> Found;
+    QString& Face = Found[static_cast<std::size_t>(&Alias - FaceAliases.data())];
+    if (Face.isNull()) {
+        const QStringList Installed = QFontDatabase::families();
+        Face = QLatin1String("");
+        for (const char* Candidate : Alias.Faces)
+            if (Installed.contains(QLatin1String(Candidate), Qt::CaseInsensitive)) {
+                Face = QLatin1String(Candidate);
+                break;
+            }
+    }
+    return Face;
+}
+
+} // namespace
+
+QString ResolveFontFamily(std::string_view Name)
+{
+    if (const TFaceAlias* Alias = FindAlias(Name))
+        if (const QString& Face = InstalledFace(*Alias); !Face.isEmpty())
+            return Face;
+    return FromCp1252(Name);
 }
 
 QFont MakeQFont(const TFont& Font)
 {
     QFont Q;
-    Q.setFamilies(FontFamilies(Font.Name));
+    Q.setFamilies({ResolveFontFamily(Font.Name)});
     const TFaceAlias* Alias = FindAlias(Font.Name);
     Q.setStyleHint(Alias ? Alias->Hint : QFont::AnyStyle, QFont::NoAntialias);
     Q.setBold(Font.Style & fsBold);

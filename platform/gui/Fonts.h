@@ -8,14 +8,12 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
-#include <QStringList>
 
 #include <string_view>
 
-// The families to draw a face name with, best first (e.g. "MS Sans Serif" -> "Liberation Sans",
-// then "DejaVu Sans"): the font system takes the first one installed. Names without a known
-// stand-in are passed through for the font system to match.
-QStringList FontFamilies(std::string_view Name);
+// The installed family drawn for a face name (e.g. "MS Sans Serif" -> "Liberation Sans");
+// names without a known stand-in are passed through for the font system to match.
+QString ResolveFontFamily(std::string_view Name);
 
 QFont MakeQFont(const TFont& Font);
 
