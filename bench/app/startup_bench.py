@@ -74,15 +74,19 @@ def main(argv):
         print(__doc__)
         return 2
     runs = int(argv[3]) if len(argv) > 3 else 9
-    results = {}
+    binaries = {"floor": os.path.abspath(argv[2]), "mondel": os.path.abspath(argv[1])}
+    samples = {name: [] for name in binaries}
     with Desktop() as desk:
         pixels = PixelReader(desk.env["DISPLAY"])
-        for name, binary in (("floor", os.path.abspath(argv[2])),
-                             ("mondel", os.path.abspath(argv[1]))):
+        for binary in binaries.values():
             one_run(desk, pixels, binary)  # warm the file cache
-            samples = [one_run(desk, pixels, binary) for _ in range(runs)]
-            results[name] = (statistics.median(s[0] for s in samples) * 1000,
-                             statistics.median(s[1] for s in samples) / 1024)
+        # Turn about, so a change in the machine's load falls on both programs alike.
+        for _ in range(runs):
+            for name, binary in binaries.items():
+                samples[name].append(one_run(desk, pixels, binary))
+    results = {name: (statistics.median(s[0] for s in runs_of) * 1000,
+                      statistics.median(s[1] for s in runs_of) / 1024)
+               for name, runs_of in samples.items()}
     for name, (ms, mib) in results.items():
         print(f"{name:7s} first painted window {ms:7.1f} ms   resident {mib:6.1f} MiB")
     print(f"ratio   time {results['mondel'][0] / results['floor'][0]:.2f}x   "
