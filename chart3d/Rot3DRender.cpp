@@ -217,15 +217,14 @@ void TRot3D::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
             Stamp.At(Pt.X, Pt.Y);
             J = StampRepeats(Stamp, D, J + 1, P) - 1;
         } else {
-            TCanvas& T = &Canvas == &FBitmap.Canvas() ? FCharCanvas : Canvas;
-            T.Font.Name = FFont.Name;
-            T.Font.Style = FTextFontStyle;
-            T.Font.SetSize(FTextMarkSize);
-            T.Font.Color = C;
-            T.Brush.Style = bsClear;
-            TextCentred(T, Pt.X, Pt.Y, MarkCharacter(D.FDispMark[J]));
+            Canvas.Font.Name = FFont.Name;
+            Canvas.Font.Style = FTextFontStyle;
+            Canvas.Font.SetSize(FTextMarkSize);
+            Canvas.Font.Color = C;
+            Canvas.Brush.Style = bsClear;
+            TextCentred(Canvas, Pt.X, Pt.Y, MarkCharacter(D.FDispMark[J]));
             // Filled symbols after a character must still be filled.
-            T.Brush.Style = bsSolid;
+            Canvas.Brush.Style = bsSolid;
         }
     }
 }

@@ -18,7 +18,7 @@ constexpr int DefaultHeight = 300;
 
 TRot3D::TRot3D(TComponent* AOwner, QWidget* Parent)
     : QWidget(Parent), TComponent(AOwner), FPalette(InitialPalette()),
-      FBitmap(DefaultWidth - 2, DefaultHeight - 2), FCharCanvas(FBitmap.Canvas().Image())
+      FBitmap(DefaultWidth - 2, DefaultHeight - 2)
 {
     resize(DefaultWidth, DefaultHeight);
     FCentX = DefaultWidth / 2;

@@ -266,10 +266,6 @@ private:
     // Look.
     TBitmap FBitmap;
     bool FRenderPending = false; // the bitmap is older than the properties
-    // A second canvas on the bitmap for the character marks. A canvas keeps only the font it
-    // used last, and building a font costs far more than drawing its characters: with one
-    // canvas, the marks' font and the names' font would be rebuilt at every paint.
-    TCanvas FCharCanvas;
     TColor FColorChart = clWhite;
     TColor FColorFrame = clBlack;
     TColorScheme FColorScheme = csSystem;

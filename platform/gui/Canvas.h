@@ -178,8 +178,10 @@ private:
     TPoint FPenPos;
     TRect FClipRect;
     bool FHasClipRect = false;
-    // The Qt font last built from Font; shared by copies of the canvas, rebuilt when Font changes.
-    mutable std::shared_ptr<TFontCache> FFontCache;
+    // The Qt fonts last built from Font, the latest first, shared by copies of the canvas. Building
+    // one costs far more than drawing its text, and a control that draws in a few fonts would
+    // otherwise rebuild them at every paint.
+    mutable std::array<std::shared_ptr<TFontCache>, 4> FFontCache;
 };
 
 // SetPixels of one pattern in one colour at many origins in turn, with the pixels, the clip and

@@ -8,15 +8,25 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+#include <memory>
+
 namespace {
 
-const TFontCache* FontOf(std::shared_ptr<TFontCache>& Cache, const TFont& Font)
+template <std::size_t N>
+const TFontCache* FontOf(std::array<std::shared_ptr<TFontCache>, N>& Cache, const TFont& Font)
 {
     if (!qGuiApp)
         return nullptr;
-    if (!Cache || !Cache->Matches(Font))
-        Cache = std::make_shared<TFontCache>(Font);
-    return Cache.get();
+    auto Found = std::find_if(Cache.begin(), Cache.end(),
+                              [&](const auto& Entry) { return Entry && Entry->Matches(Font); });
+    if (Found == Cache.end()) {
+        Found = Cache.end() - 1; // the one used longest ago makes room
+        *Found = std::make_shared<TFontCache>(Font);
+    }
+    std::rotate(Cache.begin(), Found, Found + 1);
+    return Cache.front().get();
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace PixelTest;
 
 TEST(CanvasFont, FacesResolveToInstalledFacesOfTheSameWidthClass)
@@ -123,4 +125,34 @@ TEST(CanvasText, BytesAreWindows1252)
     EXPECT_GT(C.TextWidth("\x80"), 0);
     EXPECT_EQ(C.TextWidth("\x80"),
               QFontMetrics(MakeQFont(C.Font)).horizontalAdvance(QString(QChar(0x20AC))));
+}
+
+// One canvas going round more fonts than it keeps built draws each text as a canvas that only
+// ever had that font.
+TEST(CanvasText, AlternatingFontsDrawAsFreshCanvasesDo)
+{
+    std::vector<TFont> Fonts(5);
+    Fonts[1].Name = "Arial";
+    Fonts[1].SetHeight(-23);
+    Fonts[2].Name = "Courier New";
+    Fonts[3].Name = "Arial";
+    Fonts[3].Style = fsBold;
+    Fonts[3].SetHeight(-23);
+    Fonts[4].Name = "Times New Roman";
+    Fonts[4].SetSize(14);
+    auto Draw = [](TCanvas& C, const TFont& F) {
+        C.Brush = {clWhite, bsSolid};
+        C.FillRect({0, 0, 80, 30});
+        C.Font = F;
+        C.Font.Color = clBlack;
+        C.TextOut(2, 2, "Wg1");
+        return C.TextWidth("Wg1");
+    };
+    TBitmap Shared(80, 30);
+    for (const int K : {0, 1, 0, 2, 3, 1, 4, 0, 4, 2, 3, 3, 1}) {
+        SCOPED_TRACE(K);
+        TBitmap Fresh(80, 30);
+        EXPECT_EQ(Draw(Shared.Canvas(), Fonts[K]), Draw(Fresh.Canvas(), Fonts[K]));
+        EXPECT_EQ(Shared.Image(), Fresh.Image());
+    }
 }
