@@ -8,7 +8,7 @@ import subprocess
 import tempfile
 import time
 
-TOOLS = ("Xvfb", "openbox", "xdotool", "import", "xprop")
+TOOLS = ("Xvfb", "openbox", "xdotool", "import", "xprop", "xmessage")
 
 
 def missing_tools():

@@ -6,10 +6,12 @@ server, window manager and program, drives it with xdotool and judges screenshot
 
 import os
 import shutil
+import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import msgwin  # noqa: E402
 from desktop import Desktop, missing_tools  # noqa: E402
 
 # Colours as the X server stores them.
@@ -36,6 +38,10 @@ class Failure(Exception):
     pass
 
 
+class Skipped(Exception):
+    pass
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -45,10 +51,10 @@ class Session:
     """A desktop with one running program whose About box has been closed."""
 
     def __init__(self, desk, binary, close_about=True, about_title="About",
-                 main_title="Principal Components"):
+                 main_title="Principal Components", args=()):
         self.desk = desk
         self.main_title = main_title
-        self.proc = desk.start(binary)
+        self.proc = desk.start(binary, *args)
         self.about = desk.wait_window(about_title)
         if close_about:
             self.close_about()
@@ -316,6 +322,48 @@ def case_second_copy(desk, binary, german):
     check(desk.windows("^About$") == [], "the second copy showed no window")
 
 
+
+def case_second_copy_brings_first_forward(desk, binary, german):
+    host_binary = os.environ.get("MONDEL_E2E_HOST")
+    if not host_binary:
+        raise Skipped("no reference host (MONDEL_E2E_HOST)")
+    log = os.path.join(desk.dir, "host.log")
+    host = subprocess.Popen([host_binary, "--handle", "e2e", "--dir", desk.dir, "--log", log],
+                            env=desk.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.STDOUT)
+    desk.procs.append(host)
+
+    def host_log():
+        with open(log) as f:
+            return f.read()
+    desk.poll(lambda: os.path.exists(log) and "ready " in host_log(), "the host")
+    s = Session(desk, binary, args=("/serverhandle=e2e",))
+    # The main form never announces itself, so the host learns of the first copy as a viewer
+    # that started it would: its message window, file and title.
+    first = desk.poll(lambda: msgwin.find(desk.env, "ThisIsThePraxoClientComponentWindowClass",
+                                          s.proc.pid), "the first copy's message window")
+    server = msgwin.find(desk.env, "ThisIsThePraxoServerComponentWindowClasse2e")
+    title = os.path.basename(binary).split(".")[0]  # the application's title
+    msgwin.send(desk.env, server, first, 4098, msgwin.entity(first, binary, title))
+    desk.poll(lambda: f"window={first}" in host_log(), "the host to know the first copy")
+
+    cover = desk.start("xmessage", "-title", "Cover", "-geometry", "700x650+0+0", "in front")
+    cover_window = desk.wait_window("Cover")
+    desk.wait_active(cover_window)
+    second = desk.start(binary, "/serverhandle=e2e", "chapter 3")
+    try:
+        code = second.wait(10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the second copy kept running")
+    check(code == 0, f"second copy exit code {code}")
+    check(f'title="{title}" -> window={first}' in host_log(), "the host named the first copy")
+    desk.wait_active(s.main, timeout=5)
+    stacking = desk._run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"])
+    order = [int(w, 16) for w in stacking.split("#")[1].replace(",", " ").split()]
+    check(order.index(s.main) > order.index(cover_window), "the first copy is raised")
+    check(s.proc.poll() is None, "the first copy keeps running")
+
+
 CASES = {name[5:]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 
@@ -341,6 +389,9 @@ def main(argv):
                 pass
             print(f"FAILED {case}: {e}")
             return 1
+        except Skipped as e:
+            print(f"skipped {case}: {e}")
+            return 77
     print(f"passed {case}")
     return 0
 
