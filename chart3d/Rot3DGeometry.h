@@ -46,12 +46,12 @@ public:
             return CheckedDiv(N, FDivisor);
         return DivideInRange(N);
     }
-    // Divide for N other than INT32_MIN.
+    // Divide for N other than INT32_MIN. The shifted product is the floor of N / Divisor, less
+    // one for a negative N (the multiplier is slightly too large); adding one there truncates.
     std::int32_t DivideInRange(std::int32_t N) const
     {
-        const auto A = static_cast<std::uint64_t>(N < 0 ? -N : N);
-        const auto Q = static_cast<std::int32_t>((A * FMultiplier) >> FShift);
-        return N < 0 ? -Q : Q;
+        const std::int64_t P = std::int64_t{N} * static_cast<std::int64_t>(FMultiplier);
+        return static_cast<std::int32_t>(P >> FShift) + (N < 0);
     }
     std::int32_t Divisor() const { return FDivisor; }
 

@@ -65,7 +65,8 @@ public:
     TMarkStamp(const TMarkStamp&) = delete;
     TMarkStamp& operator=(const TMarkStamp&) = delete;
 
-    void At(int X, int Y)
+    // Inline in the caller's loop: the call would cost as much as the pixels.
+    [[gnu::always_inline]] void At(int X, int Y)
     {
         if (!FStamp || OutOfRange(X, Y)) {
             DrawMark(FCanvas, FMark, X, Y); // strokes, or the overflow

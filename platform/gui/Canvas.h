@@ -193,7 +193,7 @@ public:
     TPatternStamp(const TPatternStamp&) = delete;
     TPatternStamp& operator=(const TPatternStamp&) = delete;
 
-    void At(int X, int Y)
+    [[gnu::always_inline]] void At(int X, int Y)
     {
         if (X >= FXLo && X <= FXHi && Y >= FYLo && Y <= FYHi) {
             std::uint32_t* Origin = FBits + std::ptrdiff_t(Y) * FStride + X;
