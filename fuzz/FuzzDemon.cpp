@@ -8,6 +8,7 @@
 // execute without waiting, file, file name, text, value) whose answer body is the rest; any
 // other value: bytes 1-4 are an arbitrary code, the rest the data.
 
+#include "fuzz/ScratchOsDir.h"
 #include "hostlink/DemonClient.h"
 #include "hostlink/ServerHandle.h"
 #include "platform/OsServices.h"
@@ -107,10 +108,7 @@ void Request(int Kind)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char Dir[] = "/tmp/mondel-fuzz-demon-XXXXXX";
-    if (mkdtemp(Dir) == nullptr)
-        std::abort();
-    setenv("MONDEL_OS_DIR", Dir, 1);
+    MakeScratchOsDir("mondel-fuzz-demon");
     setenv("MONDEL_REGISTRY", "/nonexistent/registry.ini", 1);
     const std::string Class = std::string(kServerWindowClass) + kHandle;
     if (!os::RegisterWindowClass(Class))

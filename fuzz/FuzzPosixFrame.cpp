@@ -7,6 +7,7 @@
 // the number of body bytes that follow (both help the fuzzer past the refusals); the rest is
 // what the peer writes before it closes its side.
 
+#include "fuzz/ScratchOsDir.h"
 #include "platform/OsServices.h"
 #include "platform/posix/PosixFrame.h"
 #include "platform/posix/PosixSocket.h"
@@ -77,10 +78,7 @@ void CheckReplyDecoding(const std::string& Bytes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char Dir[] = "/tmp/mondel-fuzz-frame-XXXXXX";
-    if (mkdtemp(Dir) == nullptr)
-        std::abort();
-    setenv("MONDEL_OS_DIR", Dir, 1);
+    const std::string Dir = MakeScratchOsDir("mondel-fuzz-frame");
     if (!os::RegisterWindowClass("FuzzFrameClass"))
         std::abort();
     Window = os::CreateMessageWindow(
@@ -93,7 +91,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     char Name[32];
     std::snprintf(Name, sizeof Name, "/win-%08x.sock", Window);
-    SocketPath = std::string(Dir) + Name;
+    SocketPath = Dir + Name;
     return 0;
 }
 

@@ -4,6 +4,7 @@
 //
 // Input: the same bytes go to all three readers.
 
+#include "fuzz/ScratchOsDir.h"
 #include "platform/OsServices.h"
 #include "platform/posix/CommandLine.h"
 
@@ -56,12 +57,9 @@ void ReadRecord(const std::string& Bytes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char Template[] = "/tmp/mondel-fuzz-text-XXXXXX";
-    if (mkdtemp(Template) == nullptr)
-        std::abort();
-    Dir = Template;
-    setenv("MONDEL_OS_DIR", Template, 1);
-    RegistryFile = Dir + "-registry.ini";
+    Dir = MakeScratchOsDir("mondel-fuzz-text");
+    // Inside the directory, so it goes with it.
+    RegistryFile = Dir + "/registry.ini";
     setenv("MONDEL_REGISTRY", RegistryFile.c_str(), 1);
     return 0;
 }
