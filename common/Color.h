@@ -10,10 +10,22 @@ constexpr TColor RGBColor(int R, int G, int B)
 {
     return static_cast<TColor>((B & 0xFF) << 16 | (G & 0xFF) << 8 | (R & 0xFF));
 }
-constexpr int RedOf(TColor C) { return C & 0xFF; }
-constexpr int GreenOf(TColor C) { return (C >> 8) & 0xFF; }
-constexpr int BlueOf(TColor C) { return (C >> 16) & 0xFF; }
-constexpr bool IsSystemColor(TColor C) { return C < 0; }
+constexpr int RedOf(TColor C)
+{
+    return C & 0xFF;
+}
+constexpr int GreenOf(TColor C)
+{
+    return (C >> 8) & 0xFF;
+}
+constexpr int BlueOf(TColor C)
+{
+    return (C >> 16) & 0xFF;
+}
+constexpr bool IsSystemColor(TColor C)
+{
+    return C < 0;
+}
 
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;
@@ -33,7 +45,10 @@ constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 
 // System colours: the top bit set, the low byte the system colour index.
-constexpr TColor SystemColor(int Index) { return static_cast<TColor>(0x80000000u | unsigned(Index)); }
+constexpr TColor SystemColor(int Index)
+{
+    return static_cast<TColor>(0x80000000u | unsigned(Index));
+}
 constexpr TColor clScrollBar = SystemColor(0);
 constexpr TColor clBackground = SystemColor(1);
 constexpr TColor clActiveCaption = SystemColor(2);

@@ -24,10 +24,10 @@ public:
     static std::string ComponentMessage(std::string_view Name, std::string_view Text);
 };
 
-#define MONDEL_DECLARE_EXCEPTION(Name, Base)                                                   \
-    class Name : public Base {                                                                 \
-    public:                                                                                    \
-        using Base::Base;                                                                      \
+#define MONDEL_DECLARE_EXCEPTION(Name, Base)                                                       \
+    class Name : public Base {                                                                     \
+    public:                                                                                        \
+        using Base::Base;                                                                          \
     }
 
 MONDEL_DECLARE_EXCEPTION(EZYLVectorError, EZYLError);

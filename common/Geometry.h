@@ -14,6 +14,9 @@ struct TRect {
     int Bottom = 0;
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
-    bool Contains(TPoint P) const { return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom; }
+    bool Contains(TPoint P) const
+    {
+        return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom;
+    }
     friend bool operator==(const TRect&, const TRect&) = default;
 };

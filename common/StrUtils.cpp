@@ -41,11 +41,12 @@ std::size_t FindFrom(std::string_view Haystack, std::string_view Needle, std::si
     if (Needle.size() > Haystack.size())
         return std::string_view::npos;
     const auto Equal = [](char A, char B) { return AsciiLower(A) == AsciiLower(B); };
-    const auto It = std::search(Haystack.begin() + static_cast<std::ptrdiff_t>(
-                                                       std::min(From, Haystack.size())),
-                                Haystack.end(), Needle.begin(), Needle.end(), Equal);
-    return It == Haystack.end() && !Needle.empty() ? std::string_view::npos
-                                                   : static_cast<std::size_t>(It - Haystack.begin());
+    const auto It =
+        std::search(Haystack.begin() + static_cast<std::ptrdiff_t>(std::min(From, Haystack.size())),
+                    Haystack.end(), Needle.begin(), Needle.end(), Equal);
+    return It == Haystack.end() && !Needle.empty()
+               ? std::string_view::npos
+               : static_cast<std::size_t>(It - Haystack.begin());
 }
 
 } // namespace

@@ -23,8 +23,8 @@ namespace {
 
 constexpr const char* kHandle = "fuzz";
 constexpr const char* kExeName = "/opt/fuzz/Mondel.exe";
-// Answers that match no request stay with the component until it ends; a fresh one every so
-// many inputs keeps their memory bounded over a long run.
+// A fresh component every so many inputs, so that its construction and destruction are
+// exercised too and no state of one long-lived component hides what a new one would do.
 constexpr int kInputsPerComponent = 4096;
 
 os::THandle HostWindow = 0;
@@ -64,13 +64,9 @@ void NewDemon()
         std::abort();
 }
 
-// The parameter list must stay readable whatever a peer forwarded. An empty forwarded list
-// still leaves ParamCount() at -1, so that ParamStr(0) raises (docs/reliability.md); until that
-// is fixed only a list with entries is checked in full.
+// The parameter list must stay readable whatever a peer forwarded, entry 0 included.
 void CheckParams()
 {
-    if (Demon->ParamCount() < 0)
-        return;
     if (Demon->ParamStr(0) != kExeName)
         std::abort();
     for (int I = 1; I <= Demon->ParamCount(); ++I)

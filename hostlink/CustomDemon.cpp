@@ -92,9 +92,10 @@ void TkdbCustomDemon::FillParamList()
             FParamList.push_back(Argument);
 }
 
+// Entry 0, the executable, always counts, even after a forwarded list that had no lines.
 int TkdbCustomDemon::ParamCount() const
 {
-    return static_cast<int>(FParamList.size()) - 1;
+    return std::max(static_cast<int>(FParamList.size()) - 1, 0);
 }
 
 std::string TkdbCustomDemon::ParamStr(int Index) const
@@ -176,7 +177,10 @@ void TkdbCustomDemon::HandleMessage(std::unique_ptr<TPraxoMessageStream>& Msg)
         break;
     }
     case kdmReply:
-        FPendingReplies.push_back(std::move(Msg));
+        // Only a request that is waiting can claim an answer; answers nobody waits for (late,
+        // stray or flooded by another process) are dropped so they cannot pile up.
+        if (FSendDepth > 0 && FPendingReplies.size() < MaxPendingReplies)
+            FPendingReplies.push_back(std::move(Msg));
         break;
     case kdmParams:
         FParamList = SplitLines(Msg->ReadRest());

@@ -95,6 +95,8 @@ private:
     TDemonApplication FApp;
     std::string FWindowClass;
     std::unique_ptr<TLexicor2000> FTranslator;
+    // Answers received during a send and not yet claimed; nested sends need only a few.
+    static constexpr std::size_t MaxPendingReplies = 64;
     std::vector<std::unique_ptr<TPraxoMessageStream>> FPendingReplies;
     std::vector<std::string> FParamList;
     std::unique_ptr<TEntity> FOwnEntity;

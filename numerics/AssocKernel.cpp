@@ -204,7 +204,6 @@ std::vector<double> PairSums(int Mode, const std::vector<const double*>& Cols, s
                 double* Out = Scratch.data() + K * static_cast<std::size_t>(Chunk);
                 const double* In = Cols[K] + R0;
                 const double M = Mean[K];
-#pragma GCC ivdep
                 for (std::int64_t R = 0; R < Len; ++R)
                     Out[R] = In[R] - M;
                 Ptrs[K] = Out;

@@ -90,6 +90,11 @@ void TApplication::Terminate()
 {
     FTerminated = true;
     quit();
+    // quit() ends only the main loop, and does nothing before it runs; a modal form (the About
+    // box shown at start, before the main loop) runs a loop of its own, so end those as well.
+    for (QWidget* Window : topLevelWidgets())
+        if (Window->isModal() && Window->isVisible())
+            Window->hide();
 }
 
 void TApplication::ProcessMessages()

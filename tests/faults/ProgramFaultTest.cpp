@@ -110,13 +110,13 @@ int Flood(os::THandle Target, int Count, std::uint32_t Seed)
     return Answered;
 }
 
-// The host's quit request, going down: the program's component frees itself and its window
-// goes. The process itself still waits for the About box that is open at start (see
-// docs/reliability.md), so its end is not awaited here.
-void ExpectQuitHonoured(os::THandle Window)
+// The host's quit request, going down: the program's component frees itself and its window,
+// and the program ends, even with the About box of its start still open.
+void ExpectQuitHonoured(const TProgram& Program, os::THandle Window)
 {
     EXPECT_EQ(SendRequest(Window, kdmQuit, "\x01"), 1);
     EXPECT_FALSE(os::WindowExists(Window));
+    EXPECT_EQ(Program.Wait(), 0u);
 }
 
 long ResidentKb(std::uint32_t Pid)
@@ -150,7 +150,7 @@ TEST(ProgramFaults, KilledProgramLeavesFilesThatDoNotBlockTheNextStart)
     EXPECT_FALSE(os::WindowExists(Killed));
     EXPECT_FALSE(fs::exists(WindowFile(Killed, "sock")));
     EXPECT_FALSE(fs::exists(WindowFile(Killed, "info")));
-    ExpectQuitHonoured(Window);
+    ExpectQuitHonoured(Next, Window);
 }
 
 TEST(ProgramFaults, ProgramAnswersTenThousandRandomMessagesAndThenItsQuitRequest)
@@ -163,7 +163,7 @@ TEST(ProgramFaults, ProgramAnswersTenThousandRandomMessagesAndThenItsQuitRequest
     ASSERT_TRUE(Program.Running());
     std::printf("resident size %ld kB before, %ld kB after the messages\n", Before,
                 ResidentKb(Program.Pid()));
-    ExpectQuitHonoured(Window);
+    ExpectQuitHonoured(Program, Window);
 }
 
 class ClientFaults : public ::testing::Test {

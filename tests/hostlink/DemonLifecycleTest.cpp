@@ -140,6 +140,13 @@ TEST_F(DemonLifecycle, ParamsMessageReplacesTheListButNotParamStrZero)
     EXPECT_EQ(Client->ParamStr(1), "a b");
     EXPECT_EQ(Client->ParamStr(2), "c");
     EXPECT_THROW(Client->ParamStr(3), EPraxo);
+
+    // A list without lines still leaves the executable as entry 0 (found by fuzzing).
+    Host.Send(Own, kdmParams, "");
+    EXPECT_EQ(Changes, 2);
+    EXPECT_EQ(Client->ParamCount(), 0);
+    EXPECT_EQ(Client->ParamStr(0), Exe);
+    EXPECT_THROW(Client->ParamStr(1), EPraxo);
 }
 
 TEST_F(DemonLifecycle, OtherCodesGoToOnGotAMessageAtTheStartOfTheBody)

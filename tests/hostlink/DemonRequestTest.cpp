@@ -169,6 +169,20 @@ TEST_F(DemonRequests, TwoRequestsInOneMillisecondTakeTheFirstPendingAnswer)
     EXPECT_EQ(Host.Received[0].Stamp, (TTimeStamp{1000, 738000}));
 }
 
+TEST_F(DemonRequests, AnswersThatNoRequestWaitsForAreDropped)
+{
+    Host.Answer(kdmQueryText, {Body([](auto& M) { M.WriteString("ok"); })});
+    ASSERT_EQ(Client->QueryText("who are you"), "ok");
+    const TWireHandle Own = LastRequest().Sender;
+
+    FixedStamp = TTimeStamp{2000, 738000};
+    const std::string Stray = Body([](auto& M) { M.WriteString("stray"); });
+    for (int I = 0; I < 1000; ++I) // a flood must not pile up in memory either
+        Host.Send(Own, kdmReply, Stray, *FixedStamp);
+    Host.AnswerWith(kdmQueryText, [](const TReceived&) { return std::vector<std::string>{}; });
+    EXPECT_THROW(Client->QueryText("a"), EReadError); // the stray answer is not taken for it
+}
+
 TEST(DemonWithoutHost, RequestsSendNothingAnswerable)
 {
     TAppRecord Record;

@@ -11,7 +11,10 @@ std::vector<std::string> Log;
 
 class TProbe : public TComponent {
 public:
-    TProbe(TComponent* AOwner, std::string AName) : TComponent(AOwner) { SetName(std::move(AName)); }
+    TProbe(TComponent* AOwner, std::string AName) : TComponent(AOwner)
+    {
+        SetName(std::move(AName));
+    }
     ~TProbe() override { Log.push_back("free " + Name()); }
     void Loaded() override { Log.push_back("loaded " + Name()); }
 };
