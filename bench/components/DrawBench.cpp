@@ -4,6 +4,7 @@
 // - filling the whole bitmap and drawing it onto another, against a memset plus a memcpy of
 //   the same bytes: at most 1.5 times the floor.
 
+#include "bench/support/FloorReporter.h"
 #include "components/ZYL_zylbase.h"
 #include "platform/gui/Bitmap.h"
 
@@ -94,44 +95,12 @@ void BM_FillAndDraw(benchmark::State& State)
 }
 BENCHMARK(BM_FillAndDraw)->Unit(benchmark::kMicrosecond);
 
-// Prints the runs as usual, then each one against its floor from the same run.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration && !R.error_occurred)
-                FTimes[R.benchmark_name()] =
-                    R.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(R.time_unit);
-        ConsoleReporter::ReportRuns(Runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        Compare("BM_DrawMark10", "BM_Floor_Mark10", 3.0);
-        Compare("BM_FillAndDraw", "BM_Floor_FillAndCopy", 1.5);
-    }
-
-private:
-    void Compare(const std::string& Name, const std::string& Floor, double Limit)
-    {
-        const double T = FTimes[Name], F = FTimes[Floor];
-        if (T <= 0 || F <= 0)
-            return;
-        std::printf("%s: %.3f ms, floor %.3f ms, ratio %.2f (limit %.1f: %s)\n", Name.c_str(),
-                    T * 1e3, F * 1e3, T / F, Limit, T / F <= Limit ? "met" : "NOT MET");
-    }
-
-    std::map<std::string, double> FTimes;
-};
-
 } // namespace
 
 int main(int Argc, char** Argv)
 {
-    benchmark::Initialize(&Argc, Argv);
-    TRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-    return 0;
+    TFloorReporter Reporter;
+    Reporter.AddComparison("BM_DrawMark10", "BM_Floor_Mark10", 3.0);
+    Reporter.AddComparison("BM_FillAndDraw", "BM_Floor_FillAndCopy", 1.5);
+    return RunBenchmarks(Argc, Argv, Reporter);
 }

@@ -2,6 +2,7 @@
 // lower-case them and find every terminator. The load must stay within ten times the floor for
 // a 1 MB file of 20,000 entries, and stay linear for a file without any terminator.
 
+#include "bench/support/FloorReporter.h"
 #include "localization/Lexicor2000.h"
 
 #include <benchmark/benchmark.h>
@@ -120,55 +121,21 @@ void BM_Load_NoTerminator(benchmark::State& State)
 }
 BENCHMARK(BM_Load_NoTerminator)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual, then each load against its floor from the same run.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override
-    {
-        for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration && !R.error_occurred)
-                FTimes[R.benchmark_name()] =
-                    R.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(R.time_unit);
-        ConsoleReporter::ReportRuns(Runs);
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        Compare("BM_Load_Entries1MB", "BM_Floor_Entries1MB", 10.0);
-        for (const char* Size : {"4", "16", "64"})
-            Compare(std::string("BM_Load_NoTerminator/") + Size,
-                    std::string("BM_Floor_NoTerminator/") + Size, 0);
-        const double Small = FTimes["BM_Load_NoTerminator/4"];
-        const double Large = FTimes["BM_Load_NoTerminator/64"];
-        if (Small > 0)
-            std::printf("no terminator: 64 MB takes %.1f x the time of 4 MB (linear: 16)\n",
-                        Large / Small);
-    }
-
-private:
-    void Compare(const std::string& Load, const std::string& Floor, double Limit)
-    {
-        const double L = FTimes[Load];
-        const double F = FTimes[Floor];
-        if (F <= 0)
-            return;
-        std::printf("%s: %.3f ms, floor %.3f ms, ratio %.2f", Load.c_str(), L * 1e3, F * 1e3,
-                    L / F);
-        if (Limit > 0)
-            std::printf(" (limit %.0f: %s)", Limit, L / F <= Limit ? "met" : "NOT MET");
-        std::printf("\n");
-    }
-
-    std::map<std::string, double> FTimes;
-};
-
 } // namespace
 
 int main(int Argc, char** Argv)
 {
-    benchmark::Initialize(&Argc, Argv);
-    TRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-    return 0;
+    TFloorReporter Reporter;
+    Reporter.AddComparison("BM_Load_Entries1MB", "BM_Floor_Entries1MB", 10.0);
+    for (const char* Size : {"4", "16", "64"})
+        Reporter.AddComparison(std::string("BM_Load_NoTerminator/") + Size,
+                               std::string("BM_Floor_NoTerminator/") + Size, 0);
+    Reporter.OnFinished = [](const std::map<std::string, double>& Seconds) {
+        const auto Small = Seconds.find("BM_Load_NoTerminator/4");
+        const auto Large = Seconds.find("BM_Load_NoTerminator/64");
+        if (Small != Seconds.end() && Large != Seconds.end() && Small->second > 0)
+            std::printf("no terminator: 64 MB takes %.1f x the time of 4 MB (linear: 16)\n",
+                        Large->second / Small->second);
+    };
+    return RunBenchmarks(Argc, Argv, Reporter);
 }
