@@ -113,7 +113,7 @@ TEST(ShippedLanguages, TheGermanFileSelectsTheGermanAboutBox)
 
 TEST(ShippedLanguages, EnglishFileLiesBesideTheBuiltProgram)
 {
-    EXPECT_EQ(ReadFile(fs::path(MONDEL_APP_DIR) / "Mondel.itl"),
+    EXPECT_EQ(ReadFile(MONDEL_ITL_BESIDE_PROGRAM),
               ReadFile(fs::path(MONDEL_TRANSLATIONS_DIR) / "Mondel.itl"));
 }
 
