@@ -11,6 +11,9 @@ std::string SubstituteChar(std::string_view S, char OldChar, char NewChar);
 // S without leading and trailing blanks (code 32 only); an all-blank string gives "".
 std::string TrimBlanks(std::string_view S);
 
+// The value of a hexadecimal digit in either case, -1 for any other character.
+int HexDigitValue(char C);
+
 // ASCII-only lower case; bytes outside 'A'..'Z' are kept.
 char AsciiLower(char C);
 std::string AsciiLowerCase(std::string_view S);

@@ -1,5 +1,7 @@
 #include "numio/NumberParse.h"
 
+#include "common/StrUtils.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -7,17 +9,6 @@
 namespace {
 
 // ---- 32-bit digit readers ----
-
-int DigitValue(char C)
-{
-    if (C >= '0' && C <= '9')
-        return C - '0';
-    if (C >= 'A' && C <= 'F')
-        return C - 'A' + 10;
-    if (C >= 'a' && C <= 'f')
-        return C - 'a' + 10;
-    return -1;
-}
 
 std::int32_t ReadBase(std::string_view S, int& P, int Base, bool SkipDollar)
 {
@@ -29,7 +20,7 @@ std::int32_t ReadBase(std::string_view S, int& P, int Base, bool SkipDollar)
         ++P;
     std::uint32_t R = 0; // unsigned, so overflow wraps around as intended
     while (P <= Len) {
-        const int D = DigitValue(S[static_cast<std::size_t>(P - 1)]);
+        const int D = HexDigitValue(S[static_cast<std::size_t>(P - 1)]);
         if (D < 0 || D >= Base)
             break;
         R = R * static_cast<std::uint32_t>(Base) + static_cast<std::uint32_t>(D);

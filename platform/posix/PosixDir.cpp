@@ -1,5 +1,6 @@
 #include "platform/posix/PosixDir.h"
 
+#include "common/StrUtils.h"
 #include "platform/posix/PosixError.h"
 
 #include <cerrno>
@@ -18,17 +19,6 @@ std::string DirFromEnvironment()
     if (const char* Runtime = std::getenv("XDG_RUNTIME_DIR"); Runtime != nullptr && *Runtime)
         return std::string(Runtime) + "/mondel-windows";
     return "/tmp/mondel-" + std::to_string(geteuid());
-}
-
-int HexDigit(char C)
-{
-    if (C >= '0' && C <= '9')
-        return C - '0';
-    if (C >= 'A' && C <= 'F')
-        return C - 'A' + 10;
-    if (C >= 'a' && C <= 'f')
-        return C - 'a' + 10;
-    return -1;
 }
 
 } // namespace
@@ -74,9 +64,10 @@ std::string UnescapeName(const std::string& Escaped)
 {
     std::string Out;
     for (std::size_t I = 0; I < Escaped.size(); ++I) {
-        if (Escaped[I] == '%' && I + 2 < Escaped.size() && HexDigit(Escaped[I + 1]) >= 0 &&
-            HexDigit(Escaped[I + 2]) >= 0) {
-            Out += static_cast<char>(HexDigit(Escaped[I + 1]) * 16 + HexDigit(Escaped[I + 2]));
+        if (Escaped[I] == '%' && I + 2 < Escaped.size() && HexDigitValue(Escaped[I + 1]) >= 0 &&
+            HexDigitValue(Escaped[I + 2]) >= 0) {
+            Out += static_cast<char>(HexDigitValue(Escaped[I + 1]) * 16 +
+                                     HexDigitValue(Escaped[I + 2]));
             I += 2;
         } else {
             Out += Escaped[I];

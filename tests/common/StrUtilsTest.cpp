@@ -11,6 +11,16 @@ TEST(StrUtils, SubstituteCharAndTrim)
     EXPECT_EQ(TrimBlanks(""), "");
 }
 
+TEST(StrUtils, HexDigitValue)
+{
+    EXPECT_EQ(HexDigitValue('0'), 0);
+    EXPECT_EQ(HexDigitValue('9'), 9);
+    EXPECT_EQ(HexDigitValue('a'), 10);
+    EXPECT_EQ(HexDigitValue('F'), 15);
+    for (char C : {'g', 'G', '/', ':', '@', '`', ' ', '\xE4'})
+        EXPECT_EQ(HexDigitValue(C), -1) << C;
+}
+
 struct FindCase {
     const char* Name;
     const char* Needle;

@@ -95,13 +95,8 @@ TEST(FindTextInStream, SameChunksStatusesAndPositionsAsTheOriginalOnRandomFiles)
         const std::streamoff Start = std::uniform_int_distribution<std::streamoff>(
             0, std::streamoff(File.size()) / 4)(Random);
         const bool Choppy = Round % 3 == 0;
-        const auto Make = [&]() -> std::unique_ptr<std::streambuf> {
-            if (Choppy)
-                return std::make_unique<ItlReference::TChoppyBuf>(File);
-            return std::make_unique<std::stringbuf>(File, std::ios_base::in);
-        };
-        auto BufA = Make();
-        auto BufB = Make();
+        auto BufA = ItlReference::MakeStreamBuf(File, Choppy);
+        auto BufB = ItlReference::MakeStreamBuf(File, Choppy);
         std::istream A(BufA.get());
         std::istream B(BufB.get());
         const auto Expected = RunAll(A, Needle, Start, ItlReference::FindTextInStream);

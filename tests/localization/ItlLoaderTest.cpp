@@ -133,13 +133,8 @@ TEST(ItlLoader, SameTableAndStreamPositionAsTheOriginalOnRandomFiles)
             File.insert(Kind == 2 ? File.size() / 2 : File.size(), Long);
         }
         const bool Choppy = Round % 3 == 0;
-        const auto Make = [&]() -> std::unique_ptr<std::streambuf> {
-            if (Choppy)
-                return std::make_unique<ItlReference::TChoppyBuf>(File);
-            return std::make_unique<std::stringbuf>(File, std::ios_base::in);
-        };
-        auto BufA = Make();
-        auto BufB = Make();
+        auto BufA = ItlReference::MakeStreamBuf(File, Choppy);
+        auto BufB = ItlReference::MakeStreamBuf(File, Choppy);
         std::istream A(BufA.get());
         std::istream B(BufB.get());
         const TTable Expected = ReferenceLoad(A, "Mondel");

@@ -6,6 +6,7 @@
 #include "common/StrUtils.h"
 #include "localization/StreamAccess.h"
 
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -56,5 +57,13 @@ protected:
         return Got;
     }
 };
+
+// A stream buffer over File: one that reads in short pieces when Choppy, else a plain one.
+inline std::unique_ptr<std::streambuf> MakeStreamBuf(const std::string& File, bool Choppy)
+{
+    if (Choppy)
+        return std::make_unique<TChoppyBuf>(File);
+    return std::make_unique<std::stringbuf>(File, std::ios_base::in);
+}
 
 } // namespace ItlReference
