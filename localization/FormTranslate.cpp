@@ -28,9 +28,16 @@ bool IsNameProperty(const QMetaProperty& Property)
            std::strcmp(Property.name(), "Name") == 0;
 }
 
+// A memo's whole text, which its Lines property walks line by line; taken as one string, a
+// marked first line would make the whole text one key and lose its own translation.
+bool IsTextOfLines(const QMetaProperty& Property)
+{
+    return std::strcmp(Property.name(), "plainText") == 0;
+}
+
 void TranslateString(TLexicor2000& Translator, QObject* Instance, const QMetaProperty& Property)
 {
-    if (!Property.isWritable() || IsNameProperty(Property))
+    if (!Property.isWritable() || IsNameProperty(Property) || IsTextOfLines(Property))
         return;
     // Written back even when the text is unchanged, so a setter's effects always follow.
     if (const auto Text = TranslateMarked(Translator, Property.read(Instance).toString()))

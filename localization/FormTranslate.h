@@ -2,8 +2,9 @@
 // Form translation: forms are designed with key texts ("LX_Exit") instead of words; the walk
 // replaces every such value by the translator's text for its key. It follows ownership, not
 // Qt parenthood, and finds the texts through the Qt properties of each component's QObject
-// side: QString properties (except the name) as strings, QStringList properties as lines, and
-// QList<QObject*> properties as collections whose items are translated one by one.
+// side: QString properties (except the name and a memo's whole text) as strings, QStringList
+// properties as lines, and QList<QObject*> properties as collections whose items are
+// translated one by one.
 
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #include "MondelFixture.h"
 #include "components/ZYL_urllab.h"
+#include "localization/FormTranslate.h"
+#include "localization/Lexicor2000.h"
 #include "numio/ZYL_NumIO.h"
 #include "platform/forms/BitBtn.h"
 #include "platform/forms/Label.h"
@@ -7,6 +9,8 @@
 #include "platform/forms/SpeedButton.h"
 
 #include <QTimer>
+
+#include <sstream>
 
 namespace {
 
@@ -94,6 +98,20 @@ TEST_F(MondelFixture, AboutButtonShowsTheBoxAgainUnchanged)
     EXPECT_EQ(About->LblDescription->Caption(), Description);
     EXPECT_EQ(About->windowTitle(), QStringLiteral("About"));
     Form->hide();
+}
+
+// A memo's text is walked line by line only: its marked lines are translated, the others kept.
+TEST(MemoTranslation, MarkedLinesAreTranslatedOneByOne)
+{
+    TLexicor2000 Translator("");
+    std::istringstream In("[Exit]=Close|$$[Next]=Weiter|$$");
+    Translator.LoadFromStream(In);
+    TForm Form(nullptr);
+    auto* Memo = new TMemo(&Form, &Form);
+    Memo->SetLines({QStringLiteral("LX_Exit"), QStringLiteral("two"), QStringLiteral("LX_Next")});
+    TranslateComponent(Translator, &Form);
+    EXPECT_EQ(Memo->Lines(), (QStringList{QStringLiteral("Close"), QStringLiteral("two"),
+                                          QStringLiteral("Weiter")}));
 }
 
 } // namespace
