@@ -6,7 +6,8 @@ std::function<void(int)> ProgressHook;
 
 void ProgressStep()
 {
-    ++ProgressCount;
+    // Wraps around after 2^31 steps instead of overflowing: the counter only signals progress.
+    ProgressCount = static_cast<int>(static_cast<unsigned>(ProgressCount) + 1u);
     if (ProgressHook)
         ProgressHook(ProgressCount);
 }
