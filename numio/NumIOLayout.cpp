@@ -86,6 +86,8 @@ void TNumIO2::ApplyAutoSize()
     if (!FAutoSize)
         return;
     const int H = std::max(FMeasure.Canvas().TextHeight("E0") + 6, 18);
-    if (H != height())
-        resize(width(), H);
+    if (H == height())
+        return;
+    FButHeight = std::min(FButHeight, H); // as SetHeight: no resize event reaches a hidden control
+    resize(width(), H);
 }

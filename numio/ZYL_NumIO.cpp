@@ -135,6 +135,8 @@ void TNumIO2::SetHeight(int H)
     H = std::max(H, MinHeight);
     if (H == height())
         return;
+    // A hidden widget gets its resize event only when shown; the buttons follow now.
+    FButHeight = std::min(FButHeight, H);
     resize(width(), H);
     Paint();
 }

@@ -298,6 +298,10 @@ TEST(NumIOSetters, ClampsInTheirOrder)
     EXPECT_EQ(N.ButHeight(), 18);
     N.SetHeight(35);
     N.SetButHeight(23);
+    N.SetHeight(20); // the buttons follow a lower height at once, shown or not
+    EXPECT_EQ(N.ButHeight(), 20);
+    N.SetHeight(35);
+    N.SetButHeight(23);
 
     N.SetButWidth(3);
     EXPECT_EQ(N.ButWidth(), 8);
@@ -342,6 +346,7 @@ TEST(NumIOSetters, AutoSizeTakesTheTextHeight)
     EXPECT_EQ(I.height(), N.height());
     EXPECT_GE(N.height(), 18);
     EXPECT_LT(N.height(), 28);
+    EXPECT_EQ(N.ButHeight(), N.height()); // the default 28 follows the lower height
 }
 
 TEST(NumIOProperties, StreamedInOrderAndTranslatable)
