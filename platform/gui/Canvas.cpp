@@ -415,9 +415,15 @@ void TCanvas::SetPixels(int X, int Y, const TPixelPattern& Pattern, TColor Color
     const std::int64_t R = std::int64_t(X) + Pattern.Bounds.Right,
                        B = std::int64_t(Y) + Pattern.Bounds.Bottom;
     if (L >= S.Clip.Left && T >= S.Clip.Top && R <= S.Clip.Right && B <= S.Clip.Bottom) {
-        const qsizetype Origin = qsizetype(Y) * S.Stride + X;
-        for (const TPoint& P : Pattern.Offsets)
-            S.Bits[Origin + P.Y * S.Stride + P.X] = C;
+        if (Pattern.StepsStride != S.Stride) {
+            Pattern.Steps.clear();
+            for (const TPoint& P : Pattern.Offsets)
+                Pattern.Steps.push_back(P.Y * S.Stride + P.X);
+            Pattern.StepsStride = S.Stride;
+        }
+        std::uint32_t* const Centre = S.Bits + qsizetype(Y) * S.Stride + X;
+        for (const std::ptrdiff_t Step : Pattern.Steps)
+            Centre[Step] = C;
         return;
     }
     SetPixelsClipped(S, {X, Y}, Pattern, C);

@@ -74,6 +74,10 @@ std::uint32_t ColorToRGB(TColor Color);
 struct TPixelPattern {
     std::vector<TPoint> Offsets;
     TRect Bounds;
+    // Offsets as steps in the pixel buffer, for the row stride they were last drawn with; kept
+    // by SetPixels, so one pattern is drawn from one thread at a time.
+    mutable std::ptrdiff_t StepsStride = -1;
+    mutable std::vector<std::ptrdiff_t> Steps{};
 };
 
 class TBitmap;

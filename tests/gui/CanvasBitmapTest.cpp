@@ -204,3 +204,17 @@ TEST(CanvasPixels, PatternStampMatchesSetPixelsAtEachOrigin)
     TPatternStamp Nothing(Empty.Canvas(), Ring, clNavy);
     Nothing.At(0, 0);
 }
+
+// SetPixels keeps the pattern's steps for one row stride: bitmaps of other widths, drawn in
+// turn with the same pattern, still get exactly its pixels.
+TEST(CanvasPixels, OnePatternDrawsAlikeIntoBitmapsOfDifferentWidths)
+{
+    const TPixelPattern Corner{{{0, 0}, {1, 0}, {0, 1}}, {0, 0, 2, 2}};
+    for (int Round = 0; Round < 2; ++Round)
+        for (int Width : {8, 13, 8, 40}) {
+            TBitmap B(Width, 6);
+            Fill(B, clWhite);
+            B.Canvas().SetPixels(3, 2, Corner, clRed);
+            EXPECT_EQ(PixelsOf(B, clRed), (TPixelSet{{3, 2}, {4, 2}, {3, 3}})) << Width;
+        }
+}
