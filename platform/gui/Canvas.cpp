@@ -25,10 +25,12 @@ int Limit(int V, int L)
     return std::clamp(V, -L, L);
 }
 
-void Order(int& A, int& B)
+// The box through two corners, each coordinate limited to +-L, with Left <= Right and
+// Top <= Bottom.
+TRect OrderedBox(int X1, int Y1, int X2, int Y2, int L)
 {
-    if (B < A)
-        std::swap(A, B);
+    X1 = Limit(X1, L), X2 = Limit(X2, L), Y1 = Limit(Y1, L), Y2 = Limit(Y2, L);
+    return {std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
 }
 
 int PenWidth(const TPen& Pen)
@@ -256,16 +258,13 @@ void TCanvas::Polyline(std::span<const TPoint> Points)
            [&](auto& P, auto&) { StrokePath(P, S.Clip, Pen, Points, false); });
 }
 
-void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
+void TCanvas::Rectangle(int AX1, int AY1, int AX2, int AY2)
 {
-    X1 = Limit(X1, CoordLimit), X2 = Limit(X2, CoordLimit);
-    Y1 = Limit(Y1, CoordLimit), Y2 = Limit(Y2, CoordLimit);
-    Order(X1, X2);
-    Order(Y1, Y2);
+    const TRect Box = OrderedBox(AX1, AY1, AX2, AY2, CoordLimit);
+    const int X1 = Box.Left, Y1 = Box.Top, X2 = Box.Right, Y2 = Box.Bottom;
     const TSurface S = Surface();
-    if (X1 == X2 || Y1 == Y2 || !S.Bits)
+    if (Raster::IsEmpty(Box) || !S.Bits)
         return;
-    const TRect Box{X1, Y1, X2, Y2};
     const bool Fill = Brush.Style == bsSolid;
     if (Pen.Style == psClear) {
         if (Fill)
@@ -291,14 +290,12 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
     });
 }
 
-void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
+void TCanvas::Ellipse(int AX1, int AY1, int AX2, int AY2)
 {
-    X1 = Limit(X1, EllipseLimit), X2 = Limit(X2, EllipseLimit);
-    Y1 = Limit(Y1, EllipseLimit), Y2 = Limit(Y2, EllipseLimit);
-    Order(X1, X2);
-    Order(Y1, Y2);
+    const TRect Box = OrderedBox(AX1, AY1, AX2, AY2, EllipseLimit);
+    const int X1 = Box.Left, Y1 = Box.Top, X2 = Box.Right, Y2 = Box.Bottom;
     const TSurface S = Surface();
-    if (X1 == X2 || Y1 == Y2 || !S.Bits)
+    if (Raster::IsEmpty(Box) || !S.Bits)
         return;
     const bool Fill = Brush.Style == bsSolid, Outline = Pen.Style != psClear;
     if (!Fill && !Outline)
