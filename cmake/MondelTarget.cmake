@@ -2,6 +2,9 @@
 
 function(mondel_settings target)
   target_include_directories(${target} PUBLIC ${MONDEL_ROOT})
+  # Text crosses into Qt only through the code-page conversion (platform/gui/CodePage.h), so
+  # Qt's implicit conversions between char* and QString are switched off.
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4)
   else()

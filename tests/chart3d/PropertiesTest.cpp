@@ -141,7 +141,7 @@ TEST_F(PropertyTest, ChangedValuesRepaintOnce)
         {"BoundBoxSize", 1000},
         {"AxSize", 100},
         {"ShowAxes", false},
-        {"AxNameY", QString("Tiefe")},
+        {"AxNameY", QStringLiteral("Tiefe")},
         {"ColorScheme", QVariant::fromValue(csBWG)},
         {"FrameStyle", QVariant::fromValue(fsRaised)},
         {"BoundBoxStyle", QVariant::fromValue(bbFrame)}};
