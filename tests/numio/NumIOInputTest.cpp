@@ -309,10 +309,10 @@ TEST_F(NumIOInput, PastedTextIsValidatedLikeTyping)
     EXPECT_EQ(Changes, 1);
 
     // A megabyte of text: refused when it is no number, taken when it is.
-    Clip->setText(QString(1 << 20, QLatin1Char('x')));
+    Clip->setText(QString(1 << 20, u'x'));
     Type(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(N->Text(), "1.525");
-    Clip->setText(QString(1 << 20, QLatin1Char('7')));
+    Clip->setText(QString(1 << 20, u'7'));
     Type(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(N->Text().size(), 5u + (1u << 20));
     EXPECT_TRUE(N->IsValidText(N->Text()));
