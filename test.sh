@@ -4,7 +4,7 @@
 # whose ctest summary ends the output. Exits non-zero when any stage fails.
 set -uo pipefail
 source "$(dirname "$0")/scripts/lib.sh"
-source "$MONDEL_ROOT/fuzz/sanitizers.sh"
+source "$MONDEL_ROOT/scripts/sanitizers.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${WINE_PACKAGES[@]}" \
     "${SANITIZER_PACKAGES[@]}" || exit 1
