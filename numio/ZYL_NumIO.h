@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 #include "platform/forms/Controls.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/CodePage.h"
 
 #include <QImage>
 #include <QString>
@@ -22,7 +23,7 @@
 
 class TNumIO2 : public QWidget, public TComponent {
     Q_OBJECT
-    Q_PROPERTY(QString Text READ TextProp WRITE SetTextProp)
+    Q_PROPERTY(QString Text READ TextQt WRITE SetTextQt)
     Q_PROPERTY(double Value READ Value WRITE SetValue)
     Q_PROPERTY(TInFormat InputFormat READ InputFormat WRITE SetInputFormat)
     Q_PROPERTY(int FixPointDecPlaces READ FixPointDecPlaces WRITE SetFixPointDecPlaces)
@@ -34,8 +35,8 @@ class TNumIO2 : public QWidget, public TComponent {
     Q_PROPERTY(bool Beep READ Beep WRITE SetBeep)
     Q_PROPERTY(int LeftSpace READ LeftSpace WRITE SetLeftSpace)
     Q_PROPERTY(int TextBoxWidth READ TextBoxWidth WRITE SetTextBoxWidth)
-    Q_PROPERTY(QString LeftText READ LeftTextProp WRITE SetLeftTextProp)
-    Q_PROPERTY(QString RightText READ RightTextProp WRITE SetRightTextProp)
+    Q_PROPERTY(QString LeftText READ LeftTextQt WRITE SetLeftTextQt)
+    Q_PROPERTY(QString RightText READ RightTextQt WRITE SetRightTextQt)
     Q_PROPERTY(TAlignment LeftTextAlignment READ LeftTextAlignment WRITE SetLeftTextAlignment)
     Q_PROPERTY(TAlignment RightTextAlignment READ RightTextAlignment WRITE SetRightTextAlignment)
     Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
@@ -227,18 +228,13 @@ protected:
     void timerEvent(QTimerEvent* E) override;
 
 private:
-    // Qt-side string properties, converted from and to the stored Windows-1252 bytes.
-    QString TextProp() const;
-    void SetTextProp(const QString& S);
-    QString LeftTextProp() const;
-    void SetLeftTextProp(const QString& S);
-    QString RightTextProp() const;
-    void SetRightTextProp(const QString& S);
+    MONDEL_CP1252_PROPERTY(Text);
+    MONDEL_CP1252_PROPERTY(LeftText);
+    MONDEL_CP1252_PROPERTY(RightText);
 
     // Layout (NumIOLayout.cpp).
     int TextWidth(std::string_view S) const;
     int TextOriginX(int TW) const;
-    int CaretOffset(int TW, int CW) const;
     bool InTextRow(int Y) const;
     bool InGauge(int X, int Y, int Slack) const;
     bool InButtons(int X, int Y) const;
