@@ -34,7 +34,7 @@ void TNumIO2::mousePressEvent(QMouseEvent* E)
         // One step per press, not clamped to the range (the warning colours show it).
         if (InButtons(X, Y)) {
             const double Cur = Value();
-            SetValue(Y > FButHeight / 2 ? Cur - FButIncrem : Cur + FButIncrem);
+            SetValue(Y > Layout().ButtonMiddle() ? Cur - FButIncrem : Cur + FButIncrem);
             DoChange();
         }
         if (OnMouseDown)

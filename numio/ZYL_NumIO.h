@@ -7,6 +7,7 @@
 
 #include "common/Color.h"
 #include "common/FrameStyle.h"
+#include "numio/NumIOLayout.h"
 #include "numio/NumIOTypes.h"
 #include "numio/NumberText.h"
 #include "platform/Component.h"
@@ -172,6 +173,7 @@ public:
     TColor ColorHighlight() const { return FColorHighlight; }
 
     // --- Geometry, shared by painting and the mouse.
+    TNumIOLayout Layout() const;
     // Height of the band under the box that the gauge takes (0 without a gauge).
     int GaugeBand() const;
     // x of the boundary before character I of Text.
@@ -243,12 +245,12 @@ private:
 
     // Painting steps (NumIOPaint.cpp).
     void DrawCaption(TCanvas& C, int X, int Y, const std::string& S) const;
-    void DrawButtons(TCanvas& C) const;
-    void DrawGauge(TCanvas& C) const;
+    void DrawButtons(TCanvas& C, const TRect& Buttons) const;
+    void DrawGauge(TCanvas& C, const TRect& Gauge) const;
     void DrawShadedPaths(TCanvas& C, TFrameStyle Style, int L, int T, int R, int B) const;
-    void DrawBox(TCanvas& C) const;
-    void DrawTextAndCaret(TCanvas& C, int TH) const;
-    void DrawSelection(TCanvas& C) const;
+    void DrawBox(TCanvas& C, const TNumIOLayout& L) const;
+    void DrawTextAndCaret(TCanvas& C, const TNumIOLayout& L, int TH) const;
+    void DrawSelection(TCanvas& C, const TNumIOLayout& L) const;
 
     // Keyboard (NumIOKeyboard.cpp).
     void KeyDown(int Key);
