@@ -5,13 +5,13 @@
 // draws every pixel itself into an off-screen bitmap (Render, callable without a window)
 // that paintEvent copies in one step. The text is the only stored form of the number.
 
+#include "common/Alignment.h"
 #include "common/Color.h"
 #include "common/FrameStyle.h"
 #include "numio/NumIOLayout.h"
 #include "numio/NumIOTypes.h"
 #include "numio/NumberText.h"
 #include "platform/Component.h"
-#include "platform/forms/Controls.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/CodePage.h"
 
