@@ -19,7 +19,7 @@ std::string ToCp1252(const QString& Text);
     {                                                                                              \
         return FromCp1252(Name());                                                                 \
     }                                                                                              \
-    void Set##Name##Qt(const QString& Text)                                                        \
+    void Set##Name##Qt(const QString& QtText)                                                      \
     {                                                                                              \
-        Set##Name(ToCp1252(Text));                                                                 \
+        Set##Name(ToCp1252(QtText));                                                               \
     }
