@@ -176,8 +176,9 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     Rot3D1->SetOriginX(5);
     Rot3D1->SetOriginY(5);
     Rot3D1->SetOriginZ(1);
-    // Placed only now: every setter above repaints, which costs little while the chart is
-    // still small (the platform did not paint at all while a form was being loaded).
+    // The form is not shown yet, so none of the setters above renders: the chart only notes
+    // that its picture is out of date and renders it once when shown. The centre follows the
+    // placing, since it is limited to the chart's size.
     PlaceControl(Rot3D1, alClient);
     Rot3D1->SetCentX(275);
     Rot3D1->SetCentY(207);

@@ -38,7 +38,9 @@ TEST_P(PictureTest, StagePictureShowsCubePointsAndAxes)
     StagePicture::FillStage(Chart, StagePicture::MakeCloud(2024), Stage);
     Chart.RenderBitmap(); // no window
     const QImage& Image = Chart.Bitmap().Image();
-    ASSERT_TRUE(Image.save(QString("chart3d-stage%1%2.png").arg(Stage).arg(Spun ? "-spun" : "")));
+    ASSERT_TRUE(Image.save(QStringLiteral("chart3d-stage%1%2.png")
+                               .arg(Stage)
+                               .arg(Spun ? QStringLiteral("-spun") : QString())));
 
     // The near faces in grays between the face colours 0xD0D0D0 and 0xEEEEEE; after the spin
     // one of them is seen edge-on and has no area.

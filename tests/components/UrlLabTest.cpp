@@ -80,11 +80,11 @@ TEST_F(UrlLabFixture, AddressesAndParametersAreStoredWithoutSurroundingBlanks)
     EXPECT_EQ(Lab.URL(), "http://example.org/a b");
     Lab.SetTaskParams(" \t-x  ");
     EXPECT_EQ(Lab.TaskParams(), "\t-x");
-    Lab.setProperty("URL", QString("   "));
+    Lab.setProperty("URL", QStringLiteral("   "));
     EXPECT_EQ(Lab.URL(), "");
-    Lab.setProperty("TaskParams", QString(" caf\u00E9 "));
+    Lab.setProperty("TaskParams", QStringLiteral(" caf\u00E9 "));
     EXPECT_EQ(Lab.TaskParams(), "caf\xE9");
-    EXPECT_EQ(Lab.property("TaskParams").toString(), QString("caf\u00E9"));
+    EXPECT_EQ(Lab.property("TaskParams").toString(), QStringLiteral("caf\u00E9"));
 }
 
 TEST_F(UrlLabFixture, StringPropertiesAreListedForTranslation)
@@ -94,7 +94,7 @@ TEST_F(UrlLabFixture, StringPropertiesAreListedForTranslation)
     for (int I = Meta->propertyOffset(); I < Meta->propertyCount(); ++I)
         Own.push_back(Meta->property(I).name());
     EXPECT_EQ(Own, (std::vector<std::string>{"URL", "TaskParams", "Caption"}));
-    Lab.setProperty("Caption", QString("LX_HomePage"));
+    Lab.setProperty("Caption", QStringLiteral("LX_HomePage"));
     EXPECT_EQ(Lab.Caption(), "LX_HomePage");
 }
 

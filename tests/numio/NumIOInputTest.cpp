@@ -139,9 +139,9 @@ TEST_F(ZoomInput, ReadOnlyRefusesTypingButCopies)
     QTest::mouseRelease(N, Qt::LeftButton, {}, QPoint(N->CharIndexToX(4), 10));
     EXPECT_EQ(N->SelStart(), 2);
     EXPECT_EQ(N->SelEnd(), 4);
-    QGuiApplication::clipboard()->setText("none");
+    QGuiApplication::clipboard()->setText(QStringLiteral("none"));
     Type(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "80");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("80"));
     Type(Qt::Key_X, Qt::ControlModifier);
     Type(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(N->Text(), "0.80");
@@ -293,12 +293,12 @@ TEST_F(NumIOInput, PastedTextIsValidatedLikeTyping)
         QString Paste;
         const char* Text;
     } Cases[] = {
-        {"\t\x01"
-         "7",
+        {QStringLiteral("\t\x01"
+                        "7"),
          "1.5"},
         {QString::fromUtf8("\xE4\xB8\xAD"), "1.5"}, // outside the code page: '?'
-        {"2.5", "1.5"},
-        {"25", "1.525"},
+        {QStringLiteral("2.5"), "1.5"},
+        {QStringLiteral("25"), "1.525"},
     };
     for (const auto& C : Cases) {
         Clip->setText(C.Paste);
@@ -309,10 +309,10 @@ TEST_F(NumIOInput, PastedTextIsValidatedLikeTyping)
     EXPECT_EQ(Changes, 1);
 
     // A megabyte of text: refused when it is no number, taken when it is.
-    Clip->setText(QString(1 << 20, 'x'));
+    Clip->setText(QString(1 << 20, u'x'));
     Type(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(N->Text(), "1.525");
-    Clip->setText(QString(1 << 20, '7'));
+    Clip->setText(QString(1 << 20, u'7'));
     Type(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(N->Text().size(), 5u + (1u << 20));
     EXPECT_TRUE(N->IsValidText(N->Text()));
@@ -322,7 +322,7 @@ TEST_F(NumIOInput, PastedTextIsValidatedLikeTyping)
     N->SetSelStart(1);
     N->SetSelEnd(3);
     Type(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(Clip->text(), "2.");
+    EXPECT_EQ(Clip->text(), QStringLiteral("2."));
     EXPECT_EQ(N->Text(), "134");
 }
 
@@ -400,7 +400,7 @@ TEST_F(NumIOInput, RandomKeysNeverLeaveAnInvalidText)
                             Qt::Key_Space, Qt::Key_X,    Qt::Key_V};
     const Qt::KeyboardModifiers Mods[] = {{}, {}, {}, Qt::ShiftModifier, Qt::ControlModifier};
     std::mt19937 Rng(7);
-    QGuiApplication::clipboard()->setText("-1.5e3");
+    QGuiApplication::clipboard()->setText(QStringLiteral("-1.5e3"));
     for (int F = itExp; F <= itDynamic; ++F) {
         N->SetInputFormat(static_cast<TInFormat>(F));
         for (int I = 0; I < 400; ++I) {

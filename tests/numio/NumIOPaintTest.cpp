@@ -406,10 +406,11 @@ TEST(NumIOProperties, StreamedInOrderAndTranslatable)
     int Marked = 0;
     for (int I = 0; I < M->propertyCount(); ++I) {
         const QMetaProperty P = M->property(I);
-        if (P.typeId() != QMetaType::QString || QString(P.name()) == "objectName")
+        if (P.typeId() != QMetaType::QString ||
+            QLatin1String(P.name()) == QLatin1String("objectName"))
             continue;
         const QString V = P.read(&N).toString();
-        if (V.startsWith("LX_")) {
+        if (V.startsWith(QLatin1String("LX_"))) {
             ++Marked;
             EXPECT_TRUE(P.write(&N, QString::fromUtf8("Vergr\xC3\xB6\xC3\x9F"
                                                       "erung")));
@@ -418,7 +419,7 @@ TEST(NumIOProperties, StreamedInOrderAndTranslatable)
     EXPECT_EQ(Marked, 1);
     EXPECT_EQ(N.LeftText(), "Vergr\xF6\xDF"
                             "erung");
-    EXPECT_EQ(N.property("Text").toString(), "0.80");
+    EXPECT_EQ(N.property("Text").toString(), QStringLiteral("0.80"));
 }
 
 TEST(NumIOAssign, CopiesDesignValuesAndText)

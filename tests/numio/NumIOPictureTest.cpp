@@ -48,7 +48,7 @@ TEST(NumIOPicture, WritesAPictureOfItsStates)
                     Frame.scaled(Frame.width() * Scale, Frame.height() * Scale));
     }
     P.end();
-    ASSERT_TRUE(Sheet.save("numio-states.png"));
+    ASSERT_TRUE(Sheet.save(QStringLiteral("numio-states.png")));
 }
 
 } // namespace
