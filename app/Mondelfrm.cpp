@@ -220,6 +220,7 @@ void TFrmMondel::ConnectEvents()
     };
     Timer1->SetOnTimer(Bind(&TFrmMondel::Timer1Timer));
     cliDemon->OnParamsChange = Bind(&TFrmMondel::CliDemonParamsChange);
+    Rot3D1->OnDataRendered = [this](TObject*, TCanvas*& Canvas) { FLegend.Draw(*Canvas); };
 }
 
 void TFrmMondel::FormShow(TObject*)
@@ -248,6 +249,7 @@ void TFrmMondel::FormActivate(TObject*)
     // The result flag is not examined: on failure the axes come from whatever the eigen
     // results hold.
     CalcPrincCompNorm(*Data, 1, 3, 1, NumPoints, 1);
+    FShares = VarianceShareTexts(cliDemon->Translator());
     Rot3D1->SetViewAngleX(DesignAngleX);
     Rot3D1->SetViewAngleY(DesignAngleY);
     Rot3D1->SetViewAngleZ(DesignAngleZ);
@@ -278,6 +280,7 @@ void TFrmMondel::GenerateData()
 void TFrmMondel::UpdateDisplay()
 {
     Rot3D1->Clear();
+    FLegend.Clear();
     MMExplain->SetText(FromCp1252(Explanation(ExplanationKeys[FStage])));
     if (FStage == 1) {
         Rot3D1->SetAxNameX("X");
@@ -317,6 +320,7 @@ void TFrmMondel::DrawAxis(int K)
     Rot3D1->DrawTo(AxisLineEnd * E1, AxisLineEnd * E2, AxisLineEnd * E3);
     Rot3D1->MarkAt(AxisLabelAt * E1, AxisLabelAt * E2, AxisLabelAt * E3,
                    static_cast<std::uint8_t>(200 + K));
+    FLegend.AddAxis(cliDemon->Translator(), FShares, K, Look.Color);
 }
 
 void TFrmMondel::SBButNextClick(TObject*)
@@ -359,9 +363,12 @@ void TFrmMondel::JumpToLastStage()
     UpdateDisplay();
 }
 
+// The stages with principal axes say how much of the spread each carries; a text without the
+// placeholders stays as it is.
 std::string TFrmMondel::Explanation(const std::string& Key)
 {
-    return cliDemon->Translator().Translate(Key);
+    return cliDemon->Translator().Translate(Key,
+                                            FStage >= 2 ? FShares : std::vector<std::string>{});
 }
 
 void TFrmMondel::FormKeyPress(TObject*, char& Key)

@@ -3,12 +3,14 @@
 // and its principal axes, with the zoom control, the one-turn spin animation and the host link
 // that owns the translator.
 
+#include "app/VarianceShares.h"
 #include "hostlink/DemonApplication.h"
 #include "numio/NumIOTypes.h"
 #include "platform/forms/Form.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TkdbDemonClient;
 class TMatrix;
@@ -59,6 +61,7 @@ public:
     // The walkthrough's state, for those who watch it.
     std::uint8_t Stage() const { return FStage; }
     bool ShowPCs() const { return FShowPCs; }
+    const TVarianceLegend& VarianceLegend() const { return FLegend; }
     int SpinAngle() const { return FSpinAngle; }
 
 private:
@@ -71,6 +74,8 @@ private:
     std::string Explanation(const std::string& Key);
 
     decltype(TDemonApplication::TranslateComponent) FTranslateComponent;
+    std::vector<std::string> FShares;
+    TVarianceLegend FLegend;
     std::uint8_t FStage = 0;
     bool FShowPCs = false;
     int FSpinAngle = 0;
