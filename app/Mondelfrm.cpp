@@ -263,6 +263,7 @@ void TFrmMondel::FormActivate(TObject*)
 void TFrmMondel::GenerateData()
 {
     TRuntimeRandom& Random = RuntimeRandom();
+    Random.Rewind();
     for (int I = 1; I <= NumPoints; ++I) {
         const double R1 = Random.Random();
         const double R2 = Random.Random();
