@@ -4,6 +4,7 @@
 #include "app/AboutTexts.h"
 #include "app/Glyphs.h"
 #include "app/RuntimeRandom.h"
+#include "app/ViewKeys.h"
 #include "chart3d/ZYL_Rot3D.h"
 #include "common/StrUtils.h"
 #include "components/ZYL_urllab.h"
@@ -21,6 +22,9 @@
 #include "platform/forms/Timer.h"
 #include "platform/gui/CodePage.h"
 #include "platform/gui/Fonts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <array>
 
@@ -221,6 +225,7 @@ void TFrmMondel::ConnectEvents()
     Timer1->SetOnTimer(Bind(&TFrmMondel::Timer1Timer));
     cliDemon->OnParamsChange = Bind(&TFrmMondel::CliDemonParamsChange);
     Rot3D1->OnDataRendered = [this](TObject*, TCanvas*& Canvas) { FLegend.Draw(*Canvas); };
+    BindViewKeys(*this);
 }
 
 void TFrmMondel::FormShow(TObject*)
@@ -347,6 +352,12 @@ void TFrmMondel::SBButResetClick(TObject*)
     BButNext->setEnabled(true);
     BButCompare->setEnabled(false);
     FStage = 0;
+    RestoreView();
+    UpdateDisplay();
+}
+
+void TFrmMondel::RestoreView()
+{
     Rot3D1->SetViewAngleX(DesignAngleX);
     Rot3D1->SetViewAngleY(DesignAngleY);
     Rot3D1->SetViewAngleZ(DesignAngleZ);
@@ -354,7 +365,22 @@ void TFrmMondel::SBButResetClick(TObject*)
     Rot3D1->SetCentY(Rot3D1->height() / 2);
     Rot3D1->SetMagnification(DesignZoom);
     NIOZoom->SetValue(DesignZoom);
-    UpdateDisplay();
+}
+
+void TFrmMondel::TurnView(double DegreesX, double DegreesZ)
+{
+    Rot3D1->SetViewAngles(Rot3D1->ViewAngleX() + DegreesX, Rot3D1->ViewAngleY(),
+                          Rot3D1->ViewAngleZ() + DegreesZ);
+}
+
+void TFrmMondel::StepZoom(bool Up)
+{
+    NIOZoom->SpinStep(Up);
+}
+
+void TFrmMondel::CopyChartPicture()
+{
+    QGuiApplication::clipboard()->setImage(Rot3D1->Bitmap().Image().copy());
 }
 
 void TFrmMondel::JumpToLastStage()

@@ -58,6 +58,13 @@ public:
     void NIOZoomGaugeChange(TObject* Sender, TShiftState Shift, double GaugeValue);
     void CliDemonParamsChange(TObject* Sender);
 
+    // What the view keys do (ViewKeys.h): turn the view as a drag does, step the zoom control
+    // as its spin buttons do, restore the view of Reset, copy the chart's picture.
+    void TurnView(double DegreesX, double DegreesZ);
+    void StepZoom(bool Up);
+    void RestoreView();
+    void CopyChartPicture();
+
     // The walkthrough's state, for those who watch it.
     std::uint8_t Stage() const { return FStage; }
     bool ShowPCs() const { return FShowPCs; }
