@@ -32,15 +32,19 @@ void TNumIO2::mousePressEvent(QMouseEvent* E)
             FGaugeDragging = true;
         }
         // One step per press, not clamped to the range (the warning colours show it).
-        if (InButtons(X, Y)) {
-            const double Cur = Value();
-            SetValue(Y > Layout().ButtonMiddle() ? Cur - FButIncrem : Cur + FButIncrem);
-            DoChange();
-        }
+        if (InButtons(X, Y))
+            SpinStep(Y <= Layout().ButtonMiddle());
         if (OnMouseDown)
             OnMouseDown(this, MouseButtonOf(E->button()),
                         ShiftStateOf(E->modifiers(), E->buttons()), X, Y);
     });
+}
+
+void TNumIO2::SpinStep(bool Up)
+{
+    const double Cur = Value();
+    SetValue(Up ? Cur + FButIncrem : Cur - FButIncrem);
+    DoChange();
 }
 
 void TNumIO2::mouseMoveEvent(QMouseEvent* E)

@@ -92,6 +92,9 @@ public:
     void SetRangeHigh(double V);
     double ButIncrem() const { return FButIncrem; }
     void SetButIncrem(double V) { FButIncrem = V; }
+    // What one press of a spin button does: Value up or down by ButIncrem, not
+    // clamped to the range, then DoChange.
+    void SpinStep(bool Up);
     bool Beep() const { return FBeep; }
     void SetBeep(bool B) { FBeep = B; }
     bool IsValidText(std::string_view S) const { return FNumber.IsValidText(S); }
