@@ -4,6 +4,7 @@
 #include "app/AboutTexts.h"
 #include "app/Glyphs.h"
 #include "app/RuntimeRandom.h"
+#include "app/ViewKeys.h"
 #include "chart3d/ZYL_Rot3D.h"
 #include "common/StrUtils.h"
 #include "components/ZYL_urllab.h"
@@ -21,6 +22,9 @@
 #include "platform/forms/Timer.h"
 #include "platform/gui/CodePage.h"
 #include "platform/gui/Fonts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <array>
 
@@ -176,8 +180,9 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     Rot3D1->SetOriginX(5);
     Rot3D1->SetOriginY(5);
     Rot3D1->SetOriginZ(1);
-    // Placed only now: every setter above repaints, which costs little while the chart is
-    // still small (the platform did not paint at all while a form was being loaded).
+    // The form is not shown yet, so none of the setters above renders: the chart only notes
+    // that its picture is out of date and renders it once when shown. The centre follows the
+    // placing, since it is limited to the chart's size.
     PlaceControl(Rot3D1, alClient);
     Rot3D1->SetCentX(275);
     Rot3D1->SetCentY(207);
@@ -220,6 +225,8 @@ void TFrmMondel::ConnectEvents()
     };
     Timer1->SetOnTimer(Bind(&TFrmMondel::Timer1Timer));
     cliDemon->OnParamsChange = Bind(&TFrmMondel::CliDemonParamsChange);
+    Rot3D1->OnDataRendered = [this](TObject*, TCanvas*& Canvas) { FLegend.Draw(*Canvas); };
+    BindViewKeys(*this);
 }
 
 void TFrmMondel::FormShow(TObject*)
@@ -248,6 +255,7 @@ void TFrmMondel::FormActivate(TObject*)
     // The result flag is not examined: on failure the axes come from whatever the eigen
     // results hold.
     CalcPrincCompNorm(*Data, 1, 3, 1, NumPoints, 1);
+    FShares = VarianceShareTexts(cliDemon->Translator());
     Rot3D1->SetViewAngleX(DesignAngleX);
     Rot3D1->SetViewAngleY(DesignAngleY);
     Rot3D1->SetViewAngleZ(DesignAngleZ);
@@ -261,6 +269,7 @@ void TFrmMondel::FormActivate(TObject*)
 void TFrmMondel::GenerateData()
 {
     TRuntimeRandom& Random = RuntimeRandom();
+    Random.Rewind();
     for (int I = 1; I <= NumPoints; ++I) {
         const double R1 = Random.Random();
         const double R2 = Random.Random();
@@ -278,6 +287,7 @@ void TFrmMondel::GenerateData()
 void TFrmMondel::UpdateDisplay()
 {
     Rot3D1->Clear();
+    FLegend.Clear();
     MMExplain->SetText(FromCp1252(Explanation(ExplanationKeys[FStage])));
     if (FStage == 1) {
         Rot3D1->SetAxNameX("X");
@@ -317,6 +327,7 @@ void TFrmMondel::DrawAxis(int K)
     Rot3D1->DrawTo(AxisLineEnd * E1, AxisLineEnd * E2, AxisLineEnd * E3);
     Rot3D1->MarkAt(AxisLabelAt * E1, AxisLabelAt * E2, AxisLabelAt * E3,
                    static_cast<std::uint8_t>(200 + K));
+    FLegend.AddAxis(cliDemon->Translator(), FShares, K, Look.Color);
 }
 
 void TFrmMondel::SBButNextClick(TObject*)
@@ -342,6 +353,12 @@ void TFrmMondel::SBButResetClick(TObject*)
     BButNext->setEnabled(true);
     BButCompare->setEnabled(false);
     FStage = 0;
+    RestoreView();
+    UpdateDisplay();
+}
+
+void TFrmMondel::RestoreView()
+{
     Rot3D1->SetViewAngleX(DesignAngleX);
     Rot3D1->SetViewAngleY(DesignAngleY);
     Rot3D1->SetViewAngleZ(DesignAngleZ);
@@ -349,7 +366,22 @@ void TFrmMondel::SBButResetClick(TObject*)
     Rot3D1->SetCentY(Rot3D1->height() / 2);
     Rot3D1->SetMagnification(DesignZoom);
     NIOZoom->SetValue(DesignZoom);
-    UpdateDisplay();
+}
+
+void TFrmMondel::TurnView(double DegreesX, double DegreesZ)
+{
+    Rot3D1->SetViewAngles(Rot3D1->ViewAngleX() + DegreesX, Rot3D1->ViewAngleY(),
+                          Rot3D1->ViewAngleZ() + DegreesZ);
+}
+
+void TFrmMondel::StepZoom(bool Up)
+{
+    NIOZoom->SpinStep(Up);
+}
+
+void TFrmMondel::CopyChartPicture()
+{
+    QGuiApplication::clipboard()->setImage(Rot3D1->Bitmap().Image().copy());
 }
 
 void TFrmMondel::JumpToLastStage()
@@ -359,9 +391,12 @@ void TFrmMondel::JumpToLastStage()
     UpdateDisplay();
 }
 
+// The stages with principal axes say how much of the spread each carries; a text without the
+// placeholders stays as it is.
 std::string TFrmMondel::Explanation(const std::string& Key)
 {
-    return cliDemon->Translator().Translate(Key);
+    return cliDemon->Translator().Translate(Key,
+                                            FStage >= 2 ? FShares : std::vector<std::string>{});
 }
 
 void TFrmMondel::FormKeyPress(TObject*, char& Key)

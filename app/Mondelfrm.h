@@ -3,12 +3,14 @@
 // and its principal axes, with the zoom control, the one-turn spin animation and the host link
 // that owns the translator.
 
+#include "app/VarianceShares.h"
 #include "hostlink/DemonApplication.h"
 #include "numio/NumIOTypes.h"
 #include "platform/forms/Form.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TkdbDemonClient;
 class TMatrix;
@@ -56,9 +58,17 @@ public:
     void NIOZoomGaugeChange(TObject* Sender, TShiftState Shift, double GaugeValue);
     void CliDemonParamsChange(TObject* Sender);
 
+    // What the view keys do (ViewKeys.h): turn the view as a drag does, step the zoom control
+    // as its spin buttons do, restore the view of Reset, copy the chart's picture.
+    void TurnView(double DegreesX, double DegreesZ);
+    void StepZoom(bool Up);
+    void RestoreView();
+    void CopyChartPicture();
+
     // The walkthrough's state, for those who watch it.
     std::uint8_t Stage() const { return FStage; }
     bool ShowPCs() const { return FShowPCs; }
+    const TVarianceLegend& VarianceLegend() const { return FLegend; }
     int SpinAngle() const { return FSpinAngle; }
 
 private:
@@ -71,6 +81,8 @@ private:
     std::string Explanation(const std::string& Key);
 
     decltype(TDemonApplication::TranslateComponent) FTranslateComponent;
+    std::vector<std::string> FShares;
+    TVarianceLegend FLegend;
     std::uint8_t FStage = 0;
     bool FShowPCs = false;
     int FSpinAngle = 0;

@@ -5,6 +5,7 @@
 // seed it with known values.
 
 #include <cstdint>
+#include <optional>
 
 class TRuntimeRandom {
 public:
@@ -13,9 +14,18 @@ public:
     // Seeds from the milliseconds since local midnight.
     void Randomize();
     double Random();
+    // A fixed seed makes every Rewind start the same sequence again, so a whole class can look
+    // at one cloud; without one (nullopt) Rewind does nothing and the sequence goes on.
+    void FixSeed(std::optional<std::uint32_t> Value) { FFixedSeed = Value; }
+    void Rewind()
+    {
+        if (FFixedSeed)
+            FSeed = *FFixedSeed;
+    }
 
 private:
     std::uint32_t FSeed = 0;
+    std::optional<std::uint32_t> FFixedSeed;
 };
 
 // The one generator of the program.

@@ -3,6 +3,7 @@
 #include "chart3d/ZYL_Rot3D.h"
 #include "common/CheckedInt.h"
 #include "common/Exceptions.h"
+#include "common/PropertySetter.h"
 
 #include <new>
 
@@ -49,50 +50,32 @@ void TRot3D::Clear()
 
 void TRot3D::SetOriginX(double Value)
 {
-    if (Value == FScaling.OriginX)
-        return;
-    FScaling.OriginX = Value;
-    Paint();
+    StoreIfChanged(FScaling.OriginX, Value, [this] { Paint(); });
 }
 
 void TRot3D::SetOriginY(double Value)
 {
-    if (Value == FScaling.OriginY)
-        return;
-    FScaling.OriginY = Value;
-    Paint();
+    StoreIfChanged(FScaling.OriginY, Value, [this] { Paint(); });
 }
 
 void TRot3D::SetOriginZ(double Value)
 {
-    if (Value == FScaling.OriginZ)
-        return;
-    FScaling.OriginZ = Value;
-    Paint();
+    StoreIfChanged(FScaling.OriginZ, Value, [this] { Paint(); });
 }
 
 void TRot3D::SetAutoOrigin(bool Value)
 {
-    if (Value == FScaling.AutoOrigin)
-        return;
-    FScaling.AutoOrigin = Value;
-    BuildDisplayList();
+    StoreIfChanged(FScaling.AutoOrigin, Value, [this] { BuildDisplayList(); });
 }
 
 void TRot3D::SetAutoScale(bool Value)
 {
-    if (Value == FScaling.AutoScale)
-        return;
-    FScaling.AutoScale = Value;
-    BuildDisplayList();
+    StoreIfChanged(FScaling.AutoScale, Value, [this] { BuildDisplayList(); });
 }
 
 void TRot3D::SetIsoMetric(bool Value)
 {
-    if (Value == FScaling.IsoMetric)
-        return;
-    FScaling.IsoMetric = Value;
-    BuildDisplayList();
+    StoreIfChanged(FScaling.IsoMetric, Value, [this] { BuildDisplayList(); });
 }
 
 void TRot3D::SetScaleFactors(double ScaleX, double ScaleY, double ScaleZ)

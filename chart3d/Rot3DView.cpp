@@ -3,6 +3,7 @@
 
 #include "chart3d/ZYL_Rot3D.h"
 #include "common/CheckedInt.h"
+#include "common/PropertySetter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,42 +92,33 @@ void TRot3D::SetMagnification(double Value)
         Value = MagLow;
     if (Value > MagHigh)
         Value = MagHigh;
-    FMagDiv = CheckedRound(MagNumerator / Value);
-    Paint();
+    StoreAndApply(FMagDiv, CheckedRound(MagNumerator / Value), [this] { Paint(); });
 }
 
 void TRot3D::SetCentX(int Value)
 {
-    if (Value == FCentX)
-        return;
-    FCentX = std::clamp(Value, 0, width());
-    Paint();
+    StoreIfChanged(FCentX, Value, std::clamp(Value, 0, width()), [this] { Paint(); });
 }
 
 void TRot3D::SetCentY(int Value)
 {
-    if (Value == FCentY)
-        return;
-    FCentY = std::clamp(Value, 0, height());
-    Paint();
+    StoreIfChanged(FCentY, Value, std::clamp(Value, 0, height()), [this] { Paint(); });
 }
 
 void TRot3D::SetAxDir(TAxDir Value)
 {
-    if (Value == FAxDir)
-        return;
-    FAxDir = Value;
-    UpdateRotMatrix();
-    Paint();
+    StoreIfChanged(FAxDir, Value, [this] {
+        UpdateRotMatrix();
+        Paint();
+    });
 }
 
 void TRot3D::SetMouseRot3Axes(bool Value)
 {
-    if (Value == FMouseRot3Axes)
-        return;
-    FMouseRot3Axes = Value;
-    UpdateRotMatrix();
-    Paint();
+    StoreIfChanged(FMouseRot3Axes, Value, [this] {
+        UpdateRotMatrix();
+        Paint();
+    });
 }
 
 void TRot3D::SetBoundBoxSize(int Value)
@@ -141,8 +133,5 @@ void TRot3D::SetBoundBoxSize(int Value)
 
 void TRot3D::SetAxSize(int Value)
 {
-    if (Value == FAxSize)
-        return;
-    FAxSize = std::clamp(Value, 0, SizeLimit);
-    Paint();
+    StoreIfChanged(FAxSize, Value, std::clamp(Value, 0, SizeLimit), [this] { Paint(); });
 }

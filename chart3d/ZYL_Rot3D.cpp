@@ -2,9 +2,9 @@
 
 #include "chart3d/ZYL_Rot3D.h"
 
+#include "common/PropertySetter.h"
 #include "components/ZYL_zylbase.h"
 #include "platform/EventGuard.h"
-#include "platform/gui/CodePage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,131 +36,89 @@ TRot3D::~TRot3D() = default;
 
 void TRot3D::SetShowAxes(bool Value)
 {
-    if (Value == FShowAxes)
-        return;
-    FShowAxes = Value;
-    Paint();
-}
-
-void TRot3D::SetAxName(std::string& Field, const std::string& Value)
-{
-    if (Value == Field)
-        return;
-    Field = Value;
-    Paint();
+    StoreIfChanged(FShowAxes, Value, [this] { Paint(); });
 }
 
 void TRot3D::SetAxNameX(const std::string& Value)
 {
-    SetAxName(FAxNameX, Value);
+    StoreIfChanged(FAxNameX, Value, [this] { Paint(); });
 }
+
 void TRot3D::SetAxNameY(const std::string& Value)
 {
-    SetAxName(FAxNameY, Value);
+    StoreIfChanged(FAxNameY, Value, [this] { Paint(); });
 }
+
 void TRot3D::SetAxNameZ(const std::string& Value)
 {
-    SetAxName(FAxNameZ, Value);
+    StoreIfChanged(FAxNameZ, Value, [this] { Paint(); });
 }
-QString TRot3D::AxNameXText() const
-{
-    return FromCp1252(FAxNameX);
-}
-QString TRot3D::AxNameYText() const
-{
-    return FromCp1252(FAxNameY);
-}
-QString TRot3D::AxNameZText() const
-{
-    return FromCp1252(FAxNameZ);
-}
-void TRot3D::SetAxNameXText(const QString& Value)
-{
-    SetAxNameX(ToCp1252(Value));
-}
-void TRot3D::SetAxNameYText(const QString& Value)
-{
-    SetAxNameY(ToCp1252(Value));
-}
-void TRot3D::SetAxNameZText(const QString& Value)
-{
-    SetAxNameZ(ToCp1252(Value));
-}
+
+// The font, the colours and the mark settings repaint even when written their own value.
 
 void TRot3D::SetFont(const TFont& Value)
 {
-    FFont = Value;
-    Paint();
-}
-
-void TRot3D::SetColorAndPaint(TColor& Field, TColor Value)
-{
-    Field = Value;
-    Paint();
+    StoreAndApply(FFont, Value, [this] { Paint(); });
 }
 
 void TRot3D::SetColorChart(TColor Value)
 {
-    SetColorAndPaint(FColorChart, Value);
+    StoreAndApply(FColorChart, Value, [this] { Paint(); });
 }
+
 void TRot3D::SetColorFrame(TColor Value)
 {
-    SetColorAndPaint(FColorFrame, Value);
+    StoreAndApply(FColorFrame, Value, [this] { Paint(); });
 }
+
 void TRot3D::SetColorCubeFrame(TColor Value)
 {
-    SetColorAndPaint(FColorCubeFrame, Value);
+    StoreAndApply(FColorCubeFrame, Value, [this] { Paint(); });
 }
+
 void TRot3D::SetColorCubeHidLin(TColor Value)
 {
-    SetColorAndPaint(FColorCubeHidLin, Value);
+    StoreAndApply(FColorCubeHidLin, Value, [this] { Paint(); });
 }
+
 void TRot3D::SetColorCubeFaceLow(TColor Value)
 {
-    SetColorAndPaint(FColorCubeFaceLow, Value);
+    StoreAndApply(FColorCubeFaceLow, Value, [this] { Paint(); });
 }
+
 void TRot3D::SetColorCubeFaceHigh(TColor Value)
 {
-    SetColorAndPaint(FColorCubeFaceHigh, Value);
-}
-
-void TRot3D::SetColorScheme(TColorScheme Value)
-{
-    if (Value == FColorScheme)
-        return;
-    FColorScheme = Value;
-    const TSchemeColors Pair = SchemeColors(Value);
-    FColorShadow = Pair.Shadow;
-    FColorHighlight = Pair.Highlight;
-    Paint();
-}
-
-void TRot3D::SetFrameStyle(TFrameStyle Value)
-{
-    if (Value == FFrameStyle)
-        return;
-    FFrameStyle = Value;
-    Paint();
-}
-
-void TRot3D::SetBoundBoxStyle(TBoundingBox Value)
-{
-    if (Value == FBoundBoxStyle)
-        return;
-    FBoundBoxStyle = Value;
-    Paint();
+    StoreAndApply(FColorCubeFaceHigh, Value, [this] { Paint(); });
 }
 
 void TRot3D::SetTextFontStyle(TFontStyles Value)
 {
-    FTextFontStyle = Value;
-    Paint();
+    StoreAndApply(FTextFontStyle, Value, [this] { Paint(); });
 }
 
 void TRot3D::SetTextMarkSize(std::uint8_t Value)
 {
-    FTextMarkSize = Value;
-    Paint();
+    StoreAndApply(FTextMarkSize, Value, [this] { Paint(); });
+}
+
+void TRot3D::SetColorScheme(TColorScheme Value)
+{
+    StoreIfChanged(FColorScheme, Value, [this] {
+        const TSchemeColors Pair = SchemeColors(FColorScheme);
+        FColorShadow = Pair.Shadow;
+        FColorHighlight = Pair.Highlight;
+        Paint();
+    });
+}
+
+void TRot3D::SetFrameStyle(TFrameStyle Value)
+{
+    StoreIfChanged(FFrameStyle, Value, [this] { Paint(); });
+}
+
+void TRot3D::SetBoundBoxStyle(TBoundingBox Value)
+{
+    StoreIfChanged(FBoundBoxStyle, Value, [this] { Paint(); });
 }
 
 void TRot3D::Paint()

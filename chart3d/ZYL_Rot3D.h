@@ -12,6 +12,7 @@
 #include "common/FrameStyle.h"
 #include "platform/Component.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/CodePage.h"
 
 #include <QString>
 #include <QWidget>
@@ -41,9 +42,9 @@ class TRot3D : public QWidget, public TComponent {
     Q_PROPERTY(int BoundBoxSize READ GetBoundBoxSize WRITE SetBoundBoxSize)
     Q_PROPERTY(int AxSize READ AxSize WRITE SetAxSize)
     Q_PROPERTY(bool ShowAxes READ ShowAxes WRITE SetShowAxes)
-    Q_PROPERTY(QString AxNameX READ AxNameXText WRITE SetAxNameXText)
-    Q_PROPERTY(QString AxNameY READ AxNameYText WRITE SetAxNameYText)
-    Q_PROPERTY(QString AxNameZ READ AxNameZText WRITE SetAxNameZText)
+    Q_PROPERTY(QString AxNameX READ AxNameXQt WRITE SetAxNameXQt)
+    Q_PROPERTY(QString AxNameY READ AxNameYQt WRITE SetAxNameYQt)
+    Q_PROPERTY(QString AxNameZ READ AxNameZQt WRITE SetAxNameZQt)
     Q_PROPERTY(TFont Font READ Font WRITE SetFont)
     Q_PROPERTY(TColor ColorChart READ ColorChart WRITE SetColorChart)
     Q_PROPERTY(TColor ColorFrame READ ColorFrame WRITE SetColorFrame)
@@ -141,12 +142,6 @@ public:
     void SetAxNameX(const std::string& Value);
     void SetAxNameY(const std::string& Value);
     void SetAxNameZ(const std::string& Value);
-    QString AxNameXText() const;
-    QString AxNameYText() const;
-    QString AxNameZText() const;
-    void SetAxNameXText(const QString& Value);
-    void SetAxNameYText(const QString& Value);
-    void SetAxNameZText(const QString& Value);
     // Font of the axis names; its face also serves the character marks.
     const TFont& Font() const { return FFont; }
     void SetFont(const TFont& Value);
@@ -214,9 +209,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
 
 private:
+    MONDEL_CP1252_PROPERTY(AxNameX);
+    MONDEL_CP1252_PROPERTY(AxNameY);
+    MONDEL_CP1252_PROPERTY(AxNameZ);
+
     void AppendItem(double X, double Y, double Z, std::uint8_t Kind, std::uint8_t Param);
-    void SetAxName(std::string& Field, const std::string& Value);
-    void SetColorAndPaint(TColor& Field, TColor Value);
     // Stores the angles and rebuilds the matrix; a non-finite angle raises EIntOverflow first.
     void ApplyViewAngles(double AngleX, double AngleY, double AngleZ);
 

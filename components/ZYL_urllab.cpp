@@ -1,10 +1,10 @@
 #include "components/ZYL_urllab.h"
 
 #include "common/Exceptions.h"
+#include "common/PropertySetter.h"
 #include "common/StrUtils.h"
 #include "platform/EventGuard.h"
 #include "platform/OsServices.h"
-#include "platform/gui/CodePage.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -110,23 +110,21 @@ TUrlLab::TUrlLab(TComponent* AOwner, QWidget* Parent)
       FNormalFont(FFont)
 {}
 
+// Every setter repaints (or resizes) even when written the value the label already shows.
+
 void TUrlLab::SetURL(std::string_view Value)
 {
-    FURL = TrimBlanks(Value);
-    update();
+    StoreAndApply(FURL, TrimBlanks(Value), [this] { update(); });
 }
 
 void TUrlLab::SetTaskParams(std::string_view Value)
 {
-    FTaskParams = TrimBlanks(Value);
-    update();
+    StoreAndApply(FTaskParams, TrimBlanks(Value), [this] { update(); });
 }
 
 void TUrlLab::SetCaption(std::string_view Value)
 {
-    FCaption = Value;
-    AdjustSize();
-    update();
+    StoreAndApply(FCaption, Value, [this] { AdjustAndRepaint(); });
 }
 
 void TUrlLab::SetFont(const TFont& Value)
@@ -136,63 +134,27 @@ void TUrlLab::SetFont(const TFont& Value)
 
 void TUrlLab::SetFontActive(const TFont& Value)
 {
-    FFontActive = Value;
-    update();
+    StoreAndApply(FFontActive, Value, [this] { update(); });
 }
 
 void TUrlLab::SetColor(TColor Value)
 {
-    FColor = Value;
-    update();
+    StoreAndApply(FColor, Value, [this] { update(); });
 }
 
 void TUrlLab::SetAlignment(Qt::Alignment Value)
 {
-    FAlignment = Value & Qt::AlignHorizontal_Mask;
-    update();
+    StoreAndApply(FAlignment, Value & Qt::AlignHorizontal_Mask, [this] { update(); });
 }
 
 void TUrlLab::SetWordWrap(bool Value)
 {
-    FWordWrap = Value;
-    AdjustSize();
-    update();
+    StoreAndApply(FWordWrap, Value, [this] { AdjustAndRepaint(); });
 }
 
 void TUrlLab::SetAutoSize(bool Value)
 {
-    FAutoSize = Value;
-    AdjustSize();
-}
-
-QString TUrlLab::URLText() const
-{
-    return FromCp1252(FURL);
-}
-
-void TUrlLab::SetURLText(const QString& Value)
-{
-    SetURL(ToCp1252(Value));
-}
-
-QString TUrlLab::TaskParamsText() const
-{
-    return FromCp1252(FTaskParams);
-}
-
-void TUrlLab::SetTaskParamsText(const QString& Value)
-{
-    SetTaskParams(ToCp1252(Value));
-}
-
-QString TUrlLab::CaptionText() const
-{
-    return FromCp1252(FCaption);
-}
-
-void TUrlLab::SetCaptionText(const QString& Value)
-{
-    SetCaption(ToCp1252(Value));
+    StoreAndApply(FAutoSize, Value, [this] { AdjustSize(); });
 }
 
 void TUrlLab::Loaded()
@@ -203,7 +165,11 @@ void TUrlLab::Loaded()
 
 void TUrlLab::ShowFont(const TFont& Value)
 {
-    FFont = Value;
+    StoreAndApply(FFont, Value, [this] { AdjustAndRepaint(); });
+}
+
+void TUrlLab::AdjustAndRepaint()
+{
     AdjustSize();
     update();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/CodePage.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,9 +15,9 @@
 
 class TUrlLab : public QWidget, public TComponent {
     Q_OBJECT
-    Q_PROPERTY(QString URL READ URLText WRITE SetURLText)
-    Q_PROPERTY(QString TaskParams READ TaskParamsText WRITE SetTaskParamsText)
-    Q_PROPERTY(QString Caption READ CaptionText WRITE SetCaptionText)
+    Q_PROPERTY(QString URL READ URLQt WRITE SetURLQt)
+    Q_PROPERTY(QString TaskParams READ TaskParamsQt WRITE SetTaskParamsQt)
+    Q_PROPERTY(QString Caption READ CaptionQt WRITE SetCaptionQt)
 
 public:
     // The shell's execute call: Verb ("" the default, or "open") on File with Params; a result
@@ -70,14 +71,13 @@ protected:
     void changeEvent(QEvent* Event) override;
 
 private:
-    QString URLText() const;
-    void SetURLText(const QString& Value);
-    QString TaskParamsText() const;
-    void SetTaskParamsText(const QString& Value);
-    QString CaptionText() const;
-    void SetCaptionText(const QString& Value);
+    MONDEL_CP1252_PROPERTY(URL);
+    MONDEL_CP1252_PROPERTY(TaskParams);
+    MONDEL_CP1252_PROPERTY(Caption);
 
     void ShowFont(const TFont& Value);
+    // Takes the caption's size (with AutoSize) and repaints.
+    void AdjustAndRepaint();
     void AdjustSize();
     void OpenWebAddress();
     void StartProgram();

@@ -44,11 +44,9 @@ void TLexicor2000::LoadFromStream(std::istream& Stream)
 
 std::string TLexicor2000::Translate(std::string_view Key, const std::vector<std::string>& Params)
 {
-    const std::string LowerKey = AsciiLowerCase(Key);
-    const auto Found = std::find(FKeys.begin(), FKeys.end(), LowerKey);
-    const bool IsKnown = Found != FKeys.end();
-    std::string Result =
-        IsKnown ? FTexts[static_cast<std::size_t>(Found - FKeys.begin())] : std::string(Key);
+    const std::optional<std::string> Found = Entry(Key);
+    const bool IsKnown = Found.has_value();
+    std::string Result = IsKnown ? *Found : std::string(Key);
     for (std::size_t J = 0; J < Params.size(); ++J)
         Result = ReplaceSubstring(Result, "<%" + std::to_string(J + 1) + "%>", Params[J], true);
     if (!IsKnown)
@@ -56,6 +54,14 @@ std::string TLexicor2000::Translate(std::string_view Key, const std::vector<std:
     else if (OnTranslate)
         OnTranslate(this, std::string(Key), Result);
     return Result;
+}
+
+std::optional<std::string> TLexicor2000::Entry(std::string_view Key) const
+{
+    const auto Found = std::find(FKeys.begin(), FKeys.end(), AsciiLowerCase(Key));
+    if (Found == FKeys.end())
+        return std::nullopt;
+    return FTexts[static_cast<std::size_t>(Found - FKeys.begin())];
 }
 
 void TLexicor2000::RecordMissing(std::string_view Key)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,9 @@ public:
     // The text for Key (letter case ignored, first entry in file order wins), or Key itself
     // when there is none; Params[j] replaces the placeholder "<%j+1%>", one after another.
     std::string Translate(std::string_view Key, const std::vector<std::string>& Params = {});
+    // The stored text of Key's entry (letter case ignored, first entry wins), with no
+    // placeholder replaced, no event called and nothing recorded; none when there is no entry.
+    std::optional<std::string> Entry(std::string_view Key) const;
 
     // The skeleton file's name, relative, so it lands in the current directory.
     std::string ItlFileName() const;

@@ -1,10 +1,23 @@
 // Geometry of TNumIO2: where the text, caret, buttons and gauge lie. Painting and the mouse
-// use these same functions, so what is drawn is what is hit.
+// read these same functions, so what is drawn is what is hit.
 
 #include "numio/ZYL_NumIO.h"
 
 #include <algorithm>
 #include <cmath>
+
+TNumIOLayout TNumIO2::Layout() const
+{
+    const int BoxRight = FLeftSpace + FTextBoxWidth;
+    const int RowBottom = height() - GaugeBand();
+    const int ButtonLeft = BoxRight + FButSpace;
+    const int GaugeTop = RowBottom + FGaugeTopMargin;
+    return {FLeftSpace,
+            BoxRight,
+            RowBottom,
+            {ButtonLeft, 0, ButtonLeft + FButWidth, FButHeight},
+            {FGaugeLeftMargin, GaugeTop, FGaugeLeftMargin + FGaugeWidth, GaugeTop + FGaugeHeight}};
+}
 
 int TNumIO2::GaugeBand() const
 {
@@ -18,15 +31,16 @@ int TNumIO2::TextWidth(std::string_view S) const
 
 int TNumIO2::TextOriginX(int TW) const
 {
+    const TNumIOLayout L = Layout();
     switch (FAlignment) {
     case taLeftJustify:
-        return FLeftSpace + 4;
+        return L.BoxLeft + 4;
     case taRightJustify:
-        return FLeftSpace + FTextBoxWidth - TW - 2;
+        return L.BoxRight - TW - 2;
     case taCenter:
         break;
     }
-    return FLeftSpace + (FTextBoxWidth - TW) / 2 + 2;
+    return L.BoxLeft + (L.BoxRight - L.BoxLeft - TW) / 2 + 2;
 }
 
 int TNumIO2::CharIndexToX(int I) const
@@ -53,27 +67,31 @@ int TNumIO2::XToCharIndex(int X) const
 
 bool TNumIO2::InTextRow(int Y) const
 {
-    return 0 < Y && Y < height() - GaugeBand();
+    return 0 < Y && Y < Layout().RowBottom;
 }
 
+// The whole band under the text row counts, not only the trough.
 bool TNumIO2::InGauge(int X, int Y, int Slack) const
 {
-    return FGaugeVisible && Y > height() - GaugeBand() && FGaugeLeftMargin - Slack <= X &&
-           X <= FGaugeLeftMargin + FGaugeWidth + Slack;
+    const TNumIOLayout L = Layout();
+    return FGaugeVisible && Y > L.RowBottom && L.Gauge.Left - Slack <= X &&
+           X <= L.Gauge.Right + Slack;
 }
 
+// The rectangle's own edges do not count.
 bool TNumIO2::InButtons(int X, int Y) const
 {
-    const int BX = FLeftSpace + FTextBoxWidth + FButSpace;
-    return FButVisible && BX < X && X < BX + FButWidth && 0 < Y && Y < FButHeight;
+    const TRect B = Layout().Buttons;
+    return FButVisible && B.Left < X && X < B.Right && B.Top < Y && Y < B.Bottom;
 }
 
 double TNumIO2::GaugeValueAt(int X) const
 {
     const double Low = RangeLow(), High = RangeHigh();
+    const TRect Gauge = Layout().Gauge;
     // A control narrower than its margin can squeeze the gauge to nothing.
-    const int GW = std::max(FGaugeWidth, 1);
-    double V = Low + static_cast<double>(X - FGaugeLeftMargin) / GW * (High - Low);
+    const int GW = std::max(Gauge.Width(), 1);
+    double V = Low + static_cast<double>(X - Gauge.Left) / GW * (High - Low);
     if (V < Low)
         V = Low;
     if (V > High)

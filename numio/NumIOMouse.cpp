@@ -1,6 +1,7 @@
 // Mouse, focus and caret blinking of TNumIO2.
 
 #include "common/Exceptions.h"
+#include "common/PropertySetter.h"
 #include "numio/QtInput.h"
 #include "numio/ZYL_NumIO.h"
 #include "platform/EventGuard.h"
@@ -31,15 +32,19 @@ void TNumIO2::mousePressEvent(QMouseEvent* E)
             FGaugeDragging = true;
         }
         // One step per press, not clamped to the range (the warning colours show it).
-        if (InButtons(X, Y)) {
-            const double Cur = Value();
-            SetValue(Y > FButHeight / 2 ? Cur - FButIncrem : Cur + FButIncrem);
-            DoChange();
-        }
+        if (InButtons(X, Y))
+            SpinStep(Y <= Layout().ButtonMiddle());
         if (OnMouseDown)
             OnMouseDown(this, MouseButtonOf(E->button()),
                         ShiftStateOf(E->modifiers(), E->buttons()), X, Y);
     });
+}
+
+void TNumIO2::SpinStep(bool Up)
+{
+    const double Cur = Value();
+    SetValue(Up ? Cur + FButIncrem : Cur - FButIncrem);
+    DoChange();
 }
 
 void TNumIO2::mouseMoveEvent(QMouseEvent* E)
@@ -181,14 +186,13 @@ void TNumIO2::CaretBlinkTick()
 
 void TNumIO2::SetReadOnly(bool B)
 {
-    if (B == FReadOnly)
-        return;
-    FReadOnly = B;
-    if (B) {
-        StopCaretTimer();
-        FCaretOn = false;
-    } else {
-        RestartCaretBlink();
-    }
-    Paint();
+    StoreIfChanged(FReadOnly, B, [this] {
+        if (FReadOnly) {
+            StopCaretTimer();
+            FCaretOn = false;
+        } else {
+            RestartCaretBlink();
+        }
+        Paint();
+    });
 }

@@ -28,7 +28,8 @@ void SetPenBrush(TCanvas& C, TColor Pen, TColor Brush)
 QImage TNumIO2::Render()
 {
     ApplyAutoSize();
-    const int W = width(), H = height(), G = GaugeBand();
+    const TNumIOLayout L = Layout();
+    const int W = width(), H = height();
     TBitmap Bmp(W, H);
     TCanvas& C = Bmp.Canvas();
     C.Font = FFont;
@@ -36,19 +37,18 @@ QImage TNumIO2::Render()
     SetPenBrush(C, FColorOutBG, FColorOutBG);
     C.Rectangle(0, 0, W, H);
 
-    const int Y = (H - G - TH) / 2;
+    const int Y = (L.RowBottom - TH) / 2;
     const int LW = C.TextWidth(FLeftText);
     const int LX = FLeftTextAlignment == taLeftJustify    ? 7
-                   : FLeftTextAlignment == taRightJustify ? FLeftSpace - LW - 5
-                                                          : (FLeftSpace - LW) / 2;
+                   : FLeftTextAlignment == taRightJustify ? L.BoxLeft - LW - 5
+                                                          : (L.BoxLeft - LW) / 2;
     DrawCaption(C, LX, Y, FLeftText);
 
     if (FButVisible)
-        DrawButtons(C);
+        DrawButtons(C, L.Buttons);
 
-    const int P = FButVisible ? FButWidth + FButSpace : 0;
     const int RW = C.TextWidth(FRightText);
-    const int RightOfBox = FLeftSpace + P + FTextBoxWidth;
+    const int RightOfBox = FButVisible ? L.Buttons.Right : L.BoxRight;
     const int RX = FRightTextAlignment == taLeftJustify ? RightOfBox + 7
                    : FRightTextAlignment == taRightJustify
                        ? W - RW - 6
@@ -57,10 +57,10 @@ QImage TNumIO2::Render()
     DrawCaption(C, RX, Y, FRightText);
 
     if (FGaugeVisible)
-        DrawGauge(C);
-    DrawBox(C);
-    DrawTextAndCaret(C, TH);
-    DrawSelection(C);
+        DrawGauge(C, L.Gauge);
+    DrawBox(C, L);
+    DrawTextAndCaret(C, L, TH);
+    DrawSelection(C, L);
     return Bmp.Image();
 }
 
@@ -79,11 +79,11 @@ void TNumIO2::DrawCaption(TCanvas& C, int X, int Y, const std::string& S) const
     C.TextOut(X, Y, S);
 }
 
-void TNumIO2::DrawButtons(TCanvas& C) const
+void TNumIO2::DrawButtons(TCanvas& C, const TRect& Buttons) const
 {
-    const int BX = FLeftSpace + FTextBoxWidth + FButSpace;
-    const int BW = FButWidth;
-    const int HB = FButHeight / 2;
+    const int BX = Buttons.Left;
+    const int BW = Buttons.Width();
+    const int HB = Buttons.Height() / 2;
     const int YB = 2 * HB - 1;
     const int CX = BX + BW / 2;
     SetPenBrush(C, clGray, FButColor);
@@ -101,7 +101,7 @@ void TNumIO2::DrawButtons(TCanvas& C) const
     }
     // Three rows of 2, 4 and 6 pixels each; lines leave out their end point.
     C.Pen.Color = isEnabled() ? clBlack : clGray;
-    const int Q = FButHeight / 4;
+    const int Q = Buttons.Height() / 4;
     const int M = HB + Q;
     for (int Row = 0; Row < 3; ++Row) {
         Line(C, CX - Row, Q - 1 + Row, CX + 2 + Row, Q - 1 + Row);
@@ -136,10 +136,9 @@ void TNumIO2::DrawShadedPaths(TCanvas& C, TFrameStyle Style, int L, int T, int R
     C.LineTo(R, T);
 }
 
-void TNumIO2::DrawGauge(TCanvas& C) const
+void TNumIO2::DrawGauge(TCanvas& C, const TRect& Gauge) const
 {
-    const int L = FGaugeLeftMargin, R = L + FGaugeWidth;
-    const int T = height() - GaugeBand() + FGaugeTopMargin, B = T + FGaugeHeight;
+    const int L = Gauge.Left, R = Gauge.Right, T = Gauge.Top, B = Gauge.Bottom;
     SetPenBrush(C, FGaugeFrameStyle == fsNone ? FGaugeColorBg : FGaugeColorFrame, FGaugeColorBg);
     C.Rectangle(L, T, R, B);
 
@@ -150,7 +149,7 @@ void TNumIO2::DrawGauge(TCanvas& C) const
     if (F > 1)
         F = 1;
     SetPenBrush(C, FGaugeColor, FGaugeColor);
-    C.Rectangle(L, T, L + static_cast<int>(std::nearbyint(FGaugeWidth * F)), B);
+    C.Rectangle(L, T, L + static_cast<int>(std::nearbyint(Gauge.Width() * F)), B);
 
     if (FGaugeFrameStyle == fsNone)
         return;
@@ -162,7 +161,7 @@ void TNumIO2::DrawGauge(TCanvas& C) const
     DrawShadedPaths(C, FGaugeFrameStyle, L, T, R, B);
 }
 
-void TNumIO2::DrawBox(TCanvas& C) const
+void TNumIO2::DrawBox(TCanvas& C, const TNumIOLayout& L) const
 {
     const bool Enabled = isEnabled();
     const bool Out = IsOutOfRange();
@@ -171,38 +170,36 @@ void TNumIO2::DrawBox(TCanvas& C) const
         Pen = !Enabled ? clSilver : Out ? FColorWarnBG : FColorBoxBG;
     const TColor Brush = !Enabled ? clSilver : Out ? FColorWarnBG : FColorBoxBG;
     SetPenBrush(C, Pen, Brush);
-    const int Right = FLeftSpace + FTextBoxWidth + 2;
-    const int Bottom = height() - GaugeBand();
+    const int Right = L.BoxRight + 2;
     if (FFrameStyle == fsNone || FFrameStyle == fsSimple) {
-        C.Rectangle(FLeftSpace, 0, Right, Bottom);
+        C.Rectangle(L.BoxLeft, 0, Right, L.RowBottom);
         return;
     }
-    C.Rectangle(FLeftSpace, 0, Right, Bottom - 1);
-    DrawShadedPaths(C, FFrameStyle, FLeftSpace, 0, Right, Bottom - 1);
+    C.Rectangle(L.BoxLeft, 0, Right, L.RowBottom - 1);
+    DrawShadedPaths(C, FFrameStyle, L.BoxLeft, 0, Right, L.RowBottom - 1);
 }
 
-void TNumIO2::DrawTextAndCaret(TCanvas& C, int TH) const
+void TNumIO2::DrawTextAndCaret(TCanvas& C, const TNumIOLayout& L, int TH) const
 {
-    const int Bottom = height() - GaugeBand();
+    const int Bottom = L.RowBottom;
     C.Font.Color = !isEnabled() ? clGray : IsOutOfRange() ? FColorWarnText : FColorBoxText;
     const int TW = C.TextWidth(Text());
-    const TRect Clip{FLeftSpace + 3, 2, FLeftSpace + FTextBoxWidth - 1, Bottom - 3};
+    const TRect Clip{L.BoxLeft + 3, 2, L.BoxRight - 1, Bottom - 3};
     C.TextRect(Clip, TextOriginX(TW), (Bottom - TH) / 2, Text());
 
     // The caret stands one pixel left of the boundary before character FCaretPos.
-    const int K = CharIndexToX(FCaretPos) - FLeftSpace - 1;
-    if (FCaretOn && 0 < K && K < FTextBoxWidth) {
+    const int X = CharIndexToX(FCaretPos) - 1;
+    if (FCaretOn && L.BoxLeft < X && X < L.BoxRight) {
         C.Pen.Color = clBlack;
-        Line(C, FLeftSpace + K, 3, FLeftSpace + K, Bottom - 3);
+        Line(C, X, 3, X, Bottom - 3);
     }
 }
 
-void TNumIO2::DrawSelection(TCanvas& C) const
+void TNumIO2::DrawSelection(TCanvas& C, const TNumIOLayout& L) const
 {
     if (FSelStart >= FSelEnd || (!hasFocus() && FHideSelection))
         return;
-    const int Lo = FLeftSpace, Hi = FLeftSpace + FTextBoxWidth;
-    const int X1 = std::clamp(CharIndexToX(FSelStart), Lo, Hi);
-    const int X2 = std::clamp(CharIndexToX(FSelEnd), Lo, Hi);
-    C.InvertRect({X1, 3, X2, height() - GaugeBand() - 3});
+    const int X1 = std::clamp(CharIndexToX(FSelStart), L.BoxLeft, L.BoxRight);
+    const int X2 = std::clamp(CharIndexToX(FSelEnd), L.BoxLeft, L.BoxRight);
+    C.InvertRect({X1, 3, X2, L.RowBottom - 3});
 }

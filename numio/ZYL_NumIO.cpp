@@ -1,7 +1,7 @@
 #include "numio/ZYL_NumIO.h"
 
+#include "common/PropertySetter.h"
 #include "platform/EventGuard.h"
-#include "platform/gui/CodePage.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -12,15 +12,6 @@
 namespace {
 
 constexpr int MinHeight = 18;
-
-// Stores V and reports whether anything changed, so equal values cause no repaint.
-template <class T> bool Store(T& Field, T V)
-{
-    if (Field == V)
-        return false;
-    Field = V;
-    return true;
-}
 
 } // namespace
 
@@ -103,31 +94,6 @@ void TNumIO2::SetRangeHigh(double V)
     Paint();
 }
 
-QString TNumIO2::TextProp() const
-{
-    return FromCp1252(Text());
-}
-void TNumIO2::SetTextProp(const QString& S)
-{
-    SetText(ToCp1252(S));
-}
-QString TNumIO2::LeftTextProp() const
-{
-    return FromCp1252(FLeftText);
-}
-void TNumIO2::SetLeftTextProp(const QString& S)
-{
-    SetLeftText(ToCp1252(S));
-}
-QString TNumIO2::RightTextProp() const
-{
-    return FromCp1252(FRightText);
-}
-void TNumIO2::SetRightTextProp(const QString& S)
-{
-    SetRightText(ToCp1252(S));
-}
-
 // ---- layout and look ----
 
 void TNumIO2::SetHeight(int H)
@@ -151,220 +117,182 @@ void TNumIO2::SetLeftSpace(int V)
 {
     if (V < 0)
         return;
-    if (Store(FLeftSpace, std::min(V, width())))
-        Paint();
+    StoreIfChanged(FLeftSpace, std::min(V, width()), [this] { Paint(); });
 }
 
 void TNumIO2::SetTextBoxWidth(int V)
 {
-    if (Store(FTextBoxWidth, V))
-        Paint();
+    StoreIfChanged(FTextBoxWidth, V, [this] { Paint(); });
 }
 
 void TNumIO2::SetLeftText(std::string_view S)
 {
-    if (Store(FLeftText, std::string(S)))
-        Paint();
+    StoreIfChanged(FLeftText, S, [this] { Paint(); });
 }
 
 void TNumIO2::SetRightText(std::string_view S)
 {
-    if (Store(FRightText, std::string(S)))
-        Paint();
+    StoreIfChanged(FRightText, S, [this] { Paint(); });
 }
 
 void TNumIO2::SetLeftTextAlignment(TAlignment A)
 {
-    if (Store(FLeftTextAlignment, A))
-        Paint();
+    StoreIfChanged(FLeftTextAlignment, A, [this] { Paint(); });
 }
 
 void TNumIO2::SetRightTextAlignment(TAlignment A)
 {
-    if (Store(FRightTextAlignment, A))
-        Paint();
+    StoreIfChanged(FRightTextAlignment, A, [this] { Paint(); });
 }
 
 void TNumIO2::SetAlignment(TAlignment A)
 {
-    if (Store(FAlignment, A))
-        Paint();
+    StoreIfChanged(FAlignment, A, [this] { Paint(); });
 }
 
 void TNumIO2::SetFrameStyle(TFrameStyle S)
 {
-    if (Store(FFrameStyle, S))
-        Paint();
+    StoreIfChanged(FFrameStyle, S, [this] { Paint(); });
 }
 
 void TNumIO2::SetColorScheme(TColorScheme S)
 {
-    FColorScheme = S;
-    FColorShadow = S == csSystem ? clBtnShadow : clGray;
-    FColorHighlight = S == csSystem ? clBtnHighlight : clWhite;
-    Paint();
+    StoreAndApply(FColorScheme, S, [this] {
+        FColorShadow = FColorScheme == csSystem ? clBtnShadow : clGray;
+        FColorHighlight = FColorScheme == csSystem ? clBtnHighlight : clWhite;
+        Paint();
+    });
 }
 
 void TNumIO2::SetColorBoxBG(TColor C)
 {
-    if (Store(FColorBoxBG, C))
-        Paint();
+    StoreIfChanged(FColorBoxBG, C, [this] { Paint(); });
 }
 
 void TNumIO2::SetColorBoxText(TColor C)
 {
-    if (Store(FColorBoxText, C))
-        Paint();
+    StoreIfChanged(FColorBoxText, C, [this] { Paint(); });
 }
 
 void TNumIO2::SetColorOutBG(TColor C)
 {
-    if (Store(FColorOutBG, C))
-        Paint();
+    StoreIfChanged(FColorOutBG, C, [this] { Paint(); });
 }
 
 void TNumIO2::SetColorOutText(TColor C)
 {
-    if (Store(FColorOutText, C))
-        Paint();
+    StoreIfChanged(FColorOutText, C, [this] { Paint(); });
 }
 
 void TNumIO2::SetColorWarnBG(TColor C)
 {
-    if (Store(FColorWarnBG, C))
-        Paint();
+    StoreIfChanged(FColorWarnBG, C, [this] { Paint(); });
 }
 
 void TNumIO2::SetColorWarnText(TColor C)
 {
-    if (Store(FColorWarnText, C))
-        Paint();
+    StoreIfChanged(FColorWarnText, C, [this] { Paint(); });
 }
 
 void TNumIO2::SetButVisible(bool B)
 {
-    if (Store(FButVisible, B))
-        Paint();
+    StoreIfChanged(FButVisible, B, [this] { Paint(); });
 }
 
 void TNumIO2::SetBut3D(bool B)
 {
-    if (Store(FBut3D, B))
-        Paint();
+    StoreIfChanged(FBut3D, B, [this] { Paint(); });
 }
 
 // The button and gauge setters compare the value as given, before clamping it.
 
 void TNumIO2::SetButWidth(int V)
 {
-    if (V == FButWidth)
-        return;
-    FButWidth = std::clamp(V, 8, 50);
-    Paint();
+    StoreIfChanged(FButWidth, V, std::clamp(V, 8, 50), [this] { Paint(); });
 }
 
 void TNumIO2::SetButHeight(int V)
 {
-    if (V == FButHeight)
-        return;
-    FButHeight = std::min(std::max(V, MinHeight), height());
-    Paint();
+    StoreIfChanged(FButHeight, V, std::min(std::max(V, MinHeight), height()), [this] { Paint(); });
 }
 
 void TNumIO2::SetButSpace(int V)
 {
-    if (V == FButSpace)
-        return;
-    FButSpace = std::clamp(V, 0, 50);
-    Paint();
+    StoreIfChanged(FButSpace, V, std::clamp(V, 0, 50), [this] { Paint(); });
 }
 
 void TNumIO2::SetButColor(TColor C)
 {
-    if (Store(FButColor, C))
-        Paint();
+    StoreIfChanged(FButColor, C, [this] { Paint(); });
 }
 
 void TNumIO2::SetGaugeVisible(bool B)
 {
-    if (Store(FGaugeVisible, B))
-        Paint();
+    StoreIfChanged(FGaugeVisible, B, [this] { Paint(); });
 }
 
 void TNumIO2::SetGaugeWidth(int V)
 {
-    if (V == FGaugeWidth)
-        return;
-    FGaugeWidth = std::min(std::max(V, 10), width() - FGaugeLeftMargin);
-    Paint();
+    StoreIfChanged(FGaugeWidth, V, std::min(std::max(V, 10), width() - FGaugeLeftMargin),
+                   [this] { Paint(); });
 }
 
 void TNumIO2::SetGaugeHeight(int V)
 {
-    if (V == FGaugeHeight)
-        return;
-    FGaugeHeight = std::max(std::min(V, height() - FGaugeTopMargin - MinHeight), 3);
-    Paint();
+    StoreIfChanged(FGaugeHeight, V,
+                   std::max(std::min(V, height() - FGaugeTopMargin - MinHeight), 3),
+                   [this] { Paint(); });
 }
 
 void TNumIO2::SetGaugeLeftMargin(int V)
 {
-    if (V == FGaugeLeftMargin)
-        return;
-    FGaugeLeftMargin = std::max(std::min(V, width() - FGaugeWidth), 0);
-    Paint();
+    StoreIfChanged(FGaugeLeftMargin, V, std::max(std::min(V, width() - FGaugeWidth), 0),
+                   [this] { Paint(); });
 }
 
 void TNumIO2::SetGaugeTopMargin(int V)
 {
-    if (V == FGaugeTopMargin)
-        return;
-    FGaugeTopMargin = std::max(std::min(V, height() - FGaugeHeight - MinHeight), 0);
-    Paint();
+    StoreIfChanged(FGaugeTopMargin, V,
+                   std::max(std::min(V, height() - FGaugeHeight - MinHeight), 0),
+                   [this] { Paint(); });
 }
 
 void TNumIO2::SetGaugeColor(TColor C)
 {
-    if (Store(FGaugeColor, C))
-        Paint();
+    StoreIfChanged(FGaugeColor, C, [this] { Paint(); });
 }
 
 void TNumIO2::SetGaugeColorBg(TColor C)
 {
-    if (Store(FGaugeColorBg, C))
-        Paint();
+    StoreIfChanged(FGaugeColorBg, C, [this] { Paint(); });
 }
 
 void TNumIO2::SetGaugeColorFrame(TColor C)
 {
-    if (Store(FGaugeColorFrame, C))
-        Paint();
+    StoreIfChanged(FGaugeColorFrame, C, [this] { Paint(); });
 }
 
 void TNumIO2::SetGaugeFrameStyle(TFrameStyle S)
 {
-    if (Store(FGaugeFrameStyle, S))
-        Paint();
+    StoreIfChanged(FGaugeFrameStyle, S, [this] { Paint(); });
 }
 
 void TNumIO2::SetAutoSize(bool B)
 {
-    if (Store(FAutoSize, B))
-        Paint();
+    StoreIfChanged(FAutoSize, B, [this] { Paint(); });
 }
 
 void TNumIO2::SetHideSelection(bool B)
 {
-    if (Store(FHideSelection, B))
-        Paint();
+    StoreIfChanged(FHideSelection, B, [this] { Paint(); });
 }
 
 void TNumIO2::SetFont(const TFont& F)
 {
-    if (Store(FFont, F)) {
+    StoreIfChanged(FFont, F, [this] {
         FMeasure.Canvas().Font = FFont;
         Paint();
-    }
+    });
 }
 
 // ---- painting glue ----

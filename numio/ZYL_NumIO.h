@@ -5,13 +5,15 @@
 // draws every pixel itself into an off-screen bitmap (Render, callable without a window)
 // that paintEvent copies in one step. The text is the only stored form of the number.
 
+#include "common/Alignment.h"
 #include "common/Color.h"
 #include "common/FrameStyle.h"
+#include "numio/NumIOLayout.h"
 #include "numio/NumIOTypes.h"
 #include "numio/NumberText.h"
 #include "platform/Component.h"
-#include "platform/forms/Controls.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/CodePage.h"
 
 #include <QImage>
 #include <QString>
@@ -22,7 +24,7 @@
 
 class TNumIO2 : public QWidget, public TComponent {
     Q_OBJECT
-    Q_PROPERTY(QString Text READ TextProp WRITE SetTextProp)
+    Q_PROPERTY(QString Text READ TextQt WRITE SetTextQt)
     Q_PROPERTY(double Value READ Value WRITE SetValue)
     Q_PROPERTY(TInFormat InputFormat READ InputFormat WRITE SetInputFormat)
     Q_PROPERTY(int FixPointDecPlaces READ FixPointDecPlaces WRITE SetFixPointDecPlaces)
@@ -34,8 +36,8 @@ class TNumIO2 : public QWidget, public TComponent {
     Q_PROPERTY(bool Beep READ Beep WRITE SetBeep)
     Q_PROPERTY(int LeftSpace READ LeftSpace WRITE SetLeftSpace)
     Q_PROPERTY(int TextBoxWidth READ TextBoxWidth WRITE SetTextBoxWidth)
-    Q_PROPERTY(QString LeftText READ LeftTextProp WRITE SetLeftTextProp)
-    Q_PROPERTY(QString RightText READ RightTextProp WRITE SetRightTextProp)
+    Q_PROPERTY(QString LeftText READ LeftTextQt WRITE SetLeftTextQt)
+    Q_PROPERTY(QString RightText READ RightTextQt WRITE SetRightTextQt)
     Q_PROPERTY(TAlignment LeftTextAlignment READ LeftTextAlignment WRITE SetLeftTextAlignment)
     Q_PROPERTY(TAlignment RightTextAlignment READ RightTextAlignment WRITE SetRightTextAlignment)
     Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
@@ -90,6 +92,9 @@ public:
     void SetRangeHigh(double V);
     double ButIncrem() const { return FButIncrem; }
     void SetButIncrem(double V) { FButIncrem = V; }
+    // What one press of a spin button does: Value up or down by ButIncrem, not
+    // clamped to the range, then DoChange.
+    void SpinStep(bool Up);
     bool Beep() const { return FBeep; }
     void SetBeep(bool B) { FBeep = B; }
     bool IsValidText(std::string_view S) const { return FNumber.IsValidText(S); }
@@ -171,6 +176,7 @@ public:
     TColor ColorHighlight() const { return FColorHighlight; }
 
     // --- Geometry, shared by painting and the mouse.
+    TNumIOLayout Layout() const;
     // Height of the band under the box that the gauge takes (0 without a gauge).
     int GaugeBand() const;
     // x of the boundary before character I of Text.
@@ -227,18 +233,13 @@ protected:
     void timerEvent(QTimerEvent* E) override;
 
 private:
-    // Qt-side string properties, converted from and to the stored Windows-1252 bytes.
-    QString TextProp() const;
-    void SetTextProp(const QString& S);
-    QString LeftTextProp() const;
-    void SetLeftTextProp(const QString& S);
-    QString RightTextProp() const;
-    void SetRightTextProp(const QString& S);
+    MONDEL_CP1252_PROPERTY(Text);
+    MONDEL_CP1252_PROPERTY(LeftText);
+    MONDEL_CP1252_PROPERTY(RightText);
 
     // Layout (NumIOLayout.cpp).
     int TextWidth(std::string_view S) const;
     int TextOriginX(int TW) const;
-    int CaretOffset(int TW, int CW) const;
     bool InTextRow(int Y) const;
     bool InGauge(int X, int Y, int Slack) const;
     bool InButtons(int X, int Y) const;
@@ -247,12 +248,12 @@ private:
 
     // Painting steps (NumIOPaint.cpp).
     void DrawCaption(TCanvas& C, int X, int Y, const std::string& S) const;
-    void DrawButtons(TCanvas& C) const;
-    void DrawGauge(TCanvas& C) const;
+    void DrawButtons(TCanvas& C, const TRect& Buttons) const;
+    void DrawGauge(TCanvas& C, const TRect& Gauge) const;
     void DrawShadedPaths(TCanvas& C, TFrameStyle Style, int L, int T, int R, int B) const;
-    void DrawBox(TCanvas& C) const;
-    void DrawTextAndCaret(TCanvas& C, int TH) const;
-    void DrawSelection(TCanvas& C) const;
+    void DrawBox(TCanvas& C, const TNumIOLayout& L) const;
+    void DrawTextAndCaret(TCanvas& C, const TNumIOLayout& L, int TH) const;
+    void DrawSelection(TCanvas& C, const TNumIOLayout& L) const;
 
     // Keyboard (NumIOKeyboard.cpp).
     void KeyDown(int Key);

@@ -2,6 +2,7 @@
 // What the forms' controls share: alignment inside a container, anchors, colours, and keeping
 // Name and objectName equal.
 
+#include "common/Alignment.h"
 #include "common/Color.h"
 
 #include <QColor>
@@ -20,8 +21,6 @@ enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient 
 enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 using TAnchors = std::uint8_t; // an OR of TAnchorKind bits
 inline constexpr TAnchors DefaultAnchors = akLeft | akTop;
-
-enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 
 // Sets the component's Name and, when it is a Qt object, its objectName to the same text.
 void NameComponent(TComponent& Component, const std::string& Name);

@@ -61,47 +61,53 @@ TEST(Rot3DCreation, PropertiesInStreamOrder)
 TEST(Rot3DCreation, ValuesAfterCreation)
 {
     TRot3D C;
-    EXPECT_EQ(C.AllocSize(), 1000);
+    const auto V = [](auto Value) { return QVariant::fromValue(Value); };
+    const std::vector<std::pair<const char*, QVariant>> Defaults = {
+        {"AllocSize", 1000},
+        {"OriginX", 0.0},
+        {"OriginZ", 0.0},
+        {"AutoOrigin", true},
+        {"AutoScale", true},
+        {"IsoMetric", false},
+        {"ViewAngleX", 110.0},
+        {"ViewAngleY", 150.0},
+        {"ViewAngleZ", 210.0},
+        {"Magnification", 0.8},
+        {"CentX", C.width() / 2},
+        {"CentY", C.height() / 2},
+        {"AxDir", V(adLeftHanded)},
+        {"MouseRot3Axes", false},
+        {"BoundBoxSize", 800},
+        {"AxSize", 700},
+        {"ShowAxes", true},
+        {"AxNameX", QStringLiteral("X")},
+        {"AxNameY", QStringLiteral("Y")},
+        {"AxNameZ", QStringLiteral("Z")},
+        {"ColorChart", V(TColor{clWhite})},
+        {"ColorFrame", V(TColor{clBlack})},
+        {"ColorScheme", V(csSystem)},
+        {"FrameStyle", V(fsLowered)},
+        {"BoundBoxStyle", V(bbFaces)},
+        {"ColorCubeFrame", V(TColor{0x404040})},
+        {"ColorCubeHidLin", V(TColor{0xB0B0B0})},
+        {"ColorCubeFaceLow", V(TColor{0xC0C0C0})},
+        {"ColorCubeFaceHigh", V(TColor{0xEEEEEE})},
+        {"TextFontStyle", V(TFontStyles{0})},
+        {"TextMarkSize", V(std::uint8_t{8})},
+        {"MouseAction", V(maRotate)}};
+    for (const auto& [Name, Value] : Defaults)
+        EXPECT_EQ(C.property(Name), Value) << Name;
+
+    // What no property shows.
     EXPECT_EQ(C.NumItems(), 0);
     EXPECT_EQ(C.ItemCapacity(), 0);
     EXPECT_EQ(C.DataColor(), clBlack);
-    EXPECT_EQ(C.OriginX(), 0);
-    EXPECT_EQ(C.OriginZ(), 0);
-    EXPECT_TRUE(C.AutoOrigin());
-    EXPECT_TRUE(C.AutoScale());
-    EXPECT_FALSE(C.IsoMetric());
     EXPECT_EQ(C.ScaleX(), 1.0);
     EXPECT_EQ(C.ScaleZ(), 1.0);
-    EXPECT_EQ(C.ViewAngleX(), 110);
-    EXPECT_EQ(C.ViewAngleY(), 150);
-    EXPECT_EQ(C.ViewAngleZ(), 210);
     EXPECT_EQ(C.MagDiv(), 5000);
-    EXPECT_DOUBLE_EQ(C.GetMagnification(), 0.8);
-    EXPECT_EQ(C.CentX(), C.width() / 2);
-    EXPECT_EQ(C.CentY(), C.height() / 2);
-    EXPECT_EQ(C.AxDir(), adLeftHanded);
-    EXPECT_FALSE(C.MouseRot3Axes());
-    EXPECT_EQ(C.GetBoundBoxSize(), 800);
-    EXPECT_EQ(C.AxSize(), 700);
     EXPECT_EQ(C.RotMatrix(), RotMatrixTwoAngles(110, 210, adLeftHanded));
     EXPECT_EQ(C.Corners()[7].X, 400);
-    EXPECT_TRUE(C.ShowAxes());
-    EXPECT_EQ(C.AxNameX(), "X");
-    EXPECT_EQ(C.AxNameY(), "Y");
-    EXPECT_EQ(C.AxNameZ(), "Z");
-    EXPECT_EQ(C.ColorChart(), clWhite);
-    EXPECT_EQ(C.ColorFrame(), clBlack);
-    EXPECT_EQ(C.ColorScheme(), csSystem);
     EXPECT_EQ(C.ColorShadow(), clBtnShadow);
-    EXPECT_EQ(C.FrameStyle(), fsLowered);
-    EXPECT_EQ(C.BoundBoxStyle(), bbFaces);
-    EXPECT_EQ(C.ColorCubeFrame(), 0x404040);
-    EXPECT_EQ(C.ColorCubeHidLin(), 0xB0B0B0);
-    EXPECT_EQ(C.ColorCubeFaceLow(), 0xC0C0C0);
-    EXPECT_EQ(C.ColorCubeFaceHigh(), 0xEEEEEE);
-    EXPECT_EQ(C.TextFontStyle(), 0);
-    EXPECT_EQ(C.TextMarkSize(), 8);
-    EXPECT_EQ(C.MouseAction(), maRotate);
     EXPECT_FALSE(C.OnBeforeRenderData);
     EXPECT_EQ(C.DisplayList().FDispLen, 0);
     EXPECT_EQ(C.DisplayList().FDispCode.size(), 1u);

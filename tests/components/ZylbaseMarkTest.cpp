@@ -247,8 +247,11 @@ TEST(DrawMark, WidePenAndClearBrush)
     Fill(Wide, Paper);
     Wide.Canvas().Pen = {Ink, 3, psSolid, pmCopy};
     DrawMark(Wide.Canvas(), 10, 10, 10);
-    EXPECT_EQ(BoundsOf(PixelsOf(Wide, Ink)), (TRect{8, 8, 13, 13}));
-    EXPECT_EQ(PixelsOf(Wide, Ink).size(), 25u);
+    const TPixelSet ThinInk = PixelsOf(Thin.B, Ink), WideInk = PixelsOf(Wide, Ink);
+    EXPECT_EQ(BoundsOf(WideInk), (TRect{8, 8, 13, 13}));
+    EXPECT_EQ(WideInk.size(), 25u);
+    EXPECT_LT(ThinInk.size(), WideInk.size());
+    EXPECT_TRUE(std::includes(WideInk.begin(), WideInk.end(), ThinInk.begin(), ThinInk.end()));
 }
 
 TEST(DrawMark, FarAwayTinyAndCharacterCodesDrawNothing)

@@ -364,6 +364,65 @@ def case_second_copy_brings_first_forward(desk, binary, german):
     check(s.proc.poll() is None, "the first copy keeps running")
 
 
+def case_view_keys(desk, binary, german):
+    s = Session(desk, binary)
+    start = s.shot()
+    chart = s.chart_box()
+    zx, zy = s.zoom_origin()
+    gauge = (zx, zy + 30, zx + 155, zy + 31)
+
+    def press(keys, before):
+        desk.key(s.main, keys)
+        return s.changed_from(before, box=chart)
+
+    turned = press("Right", start)
+    back = press("Left", turned)
+    check(back.crop_bytes(chart) == start.crop_bytes(chart), "Right then Left restores the picture")
+    tilted = press("Up", back)
+    check(tilted.crop_bytes(chart) != start.crop_bytes(chart), "Up tilts the view")
+
+    bigger = press("plus", tilted)
+    check(not same_zoom_text(bigger, start, zx, zy), "+ steps the zoom box")
+    check(bigger.count(NAVY, gauge) > start.count(NAVY, gauge), "+ moves the gauge")
+    check(s.cube_box(bigger)[2] - s.cube_box(bigger)[0] > s.cube_box(tilted)[2] - s.cube_box(tilted)[0],
+          "+ enlarges the picture")
+    smaller = press("minus", bigger)
+    check(same_zoom_text(smaller, start, zx, zy), "- steps the zoom box back to 0.80")
+
+    home = press("Home", smaller)
+    check(home.crop_bytes(chart) == start.crop_bytes(chart), "Home restores the view of Reset")
+    desk.key(s.main, "ctrl+g")
+    s.changed_from(home)
+    stage5 = press("Right", s.shot())
+    restored = press("Home", stage5)
+    check(restored.count(RED, chart) > 100, "Home keeps the stage")
+
+    # While the About box is open the keys belong to it.
+    s.click("About")
+    about = desk.wait_window("About")
+    desk.wait_active(about)
+    still = desk.shot(s.main)
+    desk.key(about, "Right")
+    time.sleep(0.5)
+    check(desk.shot(s.main).crop_bytes(chart) == still.crop_bytes(chart),
+          "the view keys do nothing while the About box is open")
+
+
+def case_copy_chart(desk, binary, german):
+    s = Session(desk, binary)
+    desk.key(s.main, "ctrl+c")
+    _, _, w, h = desk.geometry(s.main)
+
+    def png():
+        out = subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
+                             env=desk.env, capture_output=True, timeout=10)
+        return out.stdout if out.returncode == 0 and out.stdout.startswith(b"\x89PNG") else None
+    data = desk.poll(png, "a PNG on the clipboard")
+    size = subprocess.run(["identify", "-format", "%w %h", "png:-"], input=data,
+                          capture_output=True, timeout=10, check=True).stdout.split()
+    check((int(size[0]), int(size[1])) == (w, h - CHART_TOP), f"the chart's size (saw {size})")
+
+
 CASES = {name[5:]: fn for name, fn in globals().items() if name.startswith("case_")}
 
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -32,7 +33,26 @@ const std::set<std::string> ProgramKeys = {"principal components",
                                            "mm1stpc",
                                            "mm2ndpc",
                                            "mm3rdpc",
-                                           "mmtoggle"};
+                                           "mmtoggle",
+                                           "mmvariancelegend",
+                                           "$decimalseparator$"};
+
+// The placeholders a text may use: the shares of the spread (explanations with principal
+// axes), the axis and its share (the legend line); no other text has any.
+const std::map<std::string, std::set<std::string>> Placeholders = {
+    {"mm1stpc", {"<%1%>", "<%2%>", "<%3%>"}},
+    {"mm2ndpc", {"<%1%>", "<%2%>", "<%3%>"}},
+    {"mm3rdpc", {"<%1%>", "<%2%>", "<%3%>"}},
+    {"mmtoggle", {"<%1%>", "<%2%>", "<%3%>"}},
+    {"mmvariancelegend", {"<%1%>", "<%2%>"}}};
+
+std::set<std::string> PlaceholdersIn(const std::string& Text)
+{
+    std::set<std::string> Found;
+    for (std::size_t At = Text.find("<%"); At != std::string::npos; At = Text.find("<%", At + 2))
+        Found.insert(Text.substr(At, Text.find("%>", At) + 2 - At));
+    return Found;
+}
 
 const std::set<std::string> Explanations = {"mmpointsonly", "mmaxes",  "mm1stpc",
                                             "mm2ndpc",      "mm3rdpc", "mmtoggle"};
@@ -63,9 +83,13 @@ TEST_P(ShippedFile, HoldsEveryKeyOnceAndNothingElse)
     const std::set<std::string> Keys(L.Keys().begin(), L.Keys().end());
     EXPECT_EQ(Keys, ProgramKeys);
     EXPECT_EQ(L.Keys().size(), ProgramKeys.size()) << "a key is listed twice";
-    for (const std::string& Text : L.Texts()) {
+    for (std::size_t I = 0; I < L.Texts().size(); ++I) {
+        const std::string& Text = L.Texts()[I];
         EXPECT_FALSE(TrimBlanks(Text).empty());
-        EXPECT_EQ(Text.find("<%"), std::string::npos) << Text;
+        const auto Expected = Placeholders.find(L.Keys()[I]);
+        EXPECT_EQ(PlaceholdersIn(Text),
+                  Expected == Placeholders.end() ? std::set<std::string>{} : Expected->second)
+            << Text;
         EXPECT_EQ(Text.find("  "), std::string::npos) << "a line break inside: " << Text;
     }
 }
@@ -88,15 +112,19 @@ TEST_P(ShippedFile, IsWindows1252WithCrLfLines)
 
 TEST_P(ShippedFile, ExplanationsFitTheMemoAndAddressesArePlaceholders)
 {
-    // The memo shows about four lines of some ninety characters.
+    // The memo shows about four lines of some ninety characters, shares of the spread included.
     for (const std::string& Key : Explanations)
-        EXPECT_LE(L.Translate(Key).size(), 300u) << Key;
+        EXPECT_LE(L.Translate(Key, {"99.9", "99.9", "99.9"}).size(), 340u) << Key;
     EXPECT_TRUE(L.Translate("HomePageURL").starts_with("https://www.example.org/"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedFile, testing::Values("Mondel.itl", "de/Mondel.itl"),
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedFile,
+                         testing::Values("Mondel.itl", "de/Mondel.itl", "fr/Mondel.itl",
+                                         "es/Mondel.itl"),
                          [](const auto& Info) {
-                             return std::string(Info.param[0] == 'd' ? "German" : "English");
+                             const std::string File = Info.param;
+                             return File.find('/') == std::string::npos ? std::string("en")
+                                                                        : File.substr(0, 2);
                          });
 
 TEST(ShippedLanguages, TheGermanFileSelectsTheGermanAboutBox)
