@@ -116,6 +116,8 @@ void TFrmAbout::CreateComponents()
 
 void TFrmAbout::FormShow(TObject*)
 {
+    // The one button has the focus from the start, so Return closes the box as well.
+    BButOK->setFocus();
     const std::string& Caption = UrlLabHomepage->Caption();
     if (Caption != "HomePage" && !Caption.empty()) {
         UrlLabHomepage->setVisible(true);

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -38,6 +39,7 @@ void TForm::SetConstraints(TSizeConstraints Value)
 
 void TForm::SetBorderStyle(TFormBorderStyle Value)
 {
+    FBorderStyle = Value;
     if (Value == bsDialog) {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -133,6 +135,16 @@ void TForm::closeEvent(QCloseEvent* Event)
     QWidget::closeEvent(Event);
     if (Application && Application->MainForm() == this)
         Application->Terminate();
+}
+
+// Keys no control of the form took end here.
+void TForm::keyPressEvent(QKeyEvent* Event)
+{
+    if (FBorderStyle == bsDialog && Event->key() == Qt::Key_Escape &&
+        Event->modifiers() == Qt::NoModifier)
+        Close();
+    else
+        QWidget::keyPressEvent(Event);
 }
 
 void TForm::CentreOnScreen()
