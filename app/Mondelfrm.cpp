@@ -23,6 +23,7 @@
 #include "platform/gui/Fonts.h"
 
 #include <array>
+#include <utility>
 
 TFrmMondel* FrmMondel = nullptr;
 
@@ -254,6 +255,8 @@ void TFrmMondel::FormActivate(TObject*)
     Rot3D1->SetAutoScale(false);
     Rot3D1->SetScaleFactors(2.5, 2.5, 2.5);
     Rot3D1->SetMagnification(DesignZoom);
+    // The control shows the magnification it sets, so its next step starts from there.
+    NIOZoom->SetValue(DesignZoom);
     UpdateDisplay();
 }
 
@@ -364,11 +367,16 @@ std::string TFrmMondel::Explanation(const std::string& Key)
     return cliDemon->Translator().Translate(Key);
 }
 
+// Characters the form answers whichever control has the focus; none is consumed.
 void TFrmMondel::FormKeyPress(TObject*, char& Key)
 {
     constexpr char CtrlG = 7;
-    if (Key == CtrlG)
-        JumpToLastStage();
+    static constexpr std::array<std::pair<char, void (TFrmMondel::*)()>, 1> Keys = {{
+        {CtrlG, &TFrmMondel::JumpToLastStage},
+    }};
+    for (const auto& [Typed, Action] : Keys)
+        if (Key == Typed)
+            (this->*Action)();
 }
 
 void TFrmMondel::FormResize(TObject*)

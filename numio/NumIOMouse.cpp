@@ -100,10 +100,13 @@ void TNumIO2::Click()
         OnClick(this);
 }
 
+// A read-only control takes the focus without a caret: ReadOnly blocks the caret, and a
+// blinking one would promise editing.
 void TNumIO2::focusInEvent(QFocusEvent* E)
 {
     GuardedCall([&] {
-        RestartCaretBlink();
+        if (!FReadOnly)
+            RestartCaretBlink();
         if (OnEnter)
             OnEnter(this);
         QWidget::focusInEvent(E);
