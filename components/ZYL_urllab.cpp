@@ -284,8 +284,10 @@ void TUrlLab::enterEvent(QEnterEvent* Event)
         QWidget::enterEvent(Event);
         if (OnMouseEnter)
             OnMouseEnter(this);
-        if (isEnabled())
+        if (isEnabled()) {
             ShowFont(FFontActive);
+            FHovered = true;
+        }
     });
 }
 
@@ -295,9 +297,28 @@ void TUrlLab::leaveEvent(QEvent* Event)
         QWidget::leaveEvent(Event);
         if (OnMouseLeave)
             OnMouseLeave(this);
-        if (isEnabled())
+        if (isEnabled()) {
+            FHovered = false;
             ShowFont(FNormalFont);
+        }
     });
+}
+
+void TUrlLab::hideEvent(QHideEvent* Event)
+{
+    GuardedCall([&] {
+        QWidget::hideEvent(Event);
+        FPressed = false;
+        EndHover();
+    });
+}
+
+void TUrlLab::EndHover()
+{
+    if (!FHovered)
+        return;
+    FHovered = false;
+    ShowFont(FNormalFont);
 }
 
 void TUrlLab::mousePressEvent(QMouseEvent* Event)
