@@ -2,6 +2,7 @@
 
 #include "platform/EventGuard.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -108,8 +109,8 @@ void TForm::showEvent(QShowEvent* Event)
     QWidget::showEvent(Event);
     if (Event->spontaneous())
         return;
-    if (Position == poScreenCenter && !FPositioned)
-        CentreOnScreen();
+    if (!FPositioned)
+        PlaceOnScreen();
     FPositioned = true;
     if (OnShow)
         GuardedCall([this] { OnShow(this); });
@@ -147,13 +148,18 @@ void TForm::keyPressEvent(QKeyEvent* Event)
         QWidget::keyPressEvent(Event);
 }
 
-void TForm::CentreOnScreen()
+// At its first showing the form fits into the available area of its screen, frame included;
+// where that is smaller than the form, its size and minimum size shrink to fit.
+void TForm::PlaceOnScreen()
 {
-    const QScreen* Screen = QGuiApplication::primaryScreen();
+    const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!Screen)
         return;
-    const QRect Area = Screen->availableGeometry();
-    const QSize Outer(width() + NominalFrameWidth, height() + NominalFrameHeight);
-    move(Area.x() + (Area.width() - Outer.width()) / 2,
-         Area.y() + (Area.height() - Outer.height()) / 2);
+    const TScreenFit Fit =
+        FitIntoArea(Screen->availableGeometry(), {NominalFrameWidth, NominalFrameHeight}, size(),
+                    minimumSize());
+    setMinimumSize(Fit.MinSize);
+    resize(Fit.Size);
+    if (Position == poScreenCenter)
+        move(Fit.FramePos);
 }

@@ -84,7 +84,7 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override;
 
 private:
-    void CentreOnScreen();
+    void PlaceOnScreen();
 
     TAlignLayout FLayout;
     TSizeConstraints FConstraints;

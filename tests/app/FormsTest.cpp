@@ -6,6 +6,7 @@
 #include "platform/forms/Memo.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/PopupMenu.h"
+#include "platform/forms/ScreenFit.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/forms/Timer.h"
 
@@ -74,6 +75,43 @@ TEST(TForm, DesignSizeAndConstraintsCountTheNominalFrame)
     EXPECT_EQ(Form.size(), QSize(600 - TForm::NominalFrameWidth, 594 - TForm::NominalFrameHeight));
     EXPECT_EQ(Form.minimumSize(),
               QSize(600 - TForm::NominalFrameWidth, 550 - TForm::NominalFrameHeight));
+}
+
+TEST(FitIntoArea, KeepsTheWholeWindowInsideTheAvailableArea)
+{
+    const QSize Frame(TForm::NominalFrameWidth, TForm::NominalFrameHeight);
+    const QSize Main(592, 567), MainMin(592, 523), About(543, 332);
+    struct TCase {
+        const char* Name;
+        QRect Area;
+        QSize Size, MinSize;
+        TScreenFit Expected;
+    } Cases[] = {
+        {"room to spare: centred, sizes kept",
+         {0, 0, 1024, 768},
+         Main,
+         MainMin,
+         {{212, 87}, Main, MainMin}},
+        // 1920 x 1080 at scale factor 2, a panel taking the top 30 pixels.
+        {"too low: height and minimum height shrink",
+         {0, 30, 960, 510},
+         Main,
+         MainMin,
+         {{180, 30}, {592, 483}, {592, 483}}},
+        {"the About box fits there", {0, 30, 960, 510}, About, About, {{204, 105}, About, About}},
+        {"smaller than the window both ways",
+         {100, 50, 300, 200},
+         Main,
+         MainMin,
+         {{100, 50}, {292, 173}, {292, 173}}},
+    };
+    for (const TCase& C : Cases) {
+        const TScreenFit Fit = FitIntoArea(C.Area, Frame, C.Size, C.MinSize);
+        EXPECT_EQ(Fit.FramePos, C.Expected.FramePos) << C.Name;
+        EXPECT_EQ(Fit.Size, C.Expected.Size) << C.Name;
+        EXPECT_EQ(Fit.MinSize, C.Expected.MinSize) << C.Name;
+        EXPECT_TRUE(C.Area.contains(QRect(Fit.FramePos, Fit.Size + Frame))) << C.Name;
+    }
 }
 
 TEST(TForm, OnActivateRunsOnlyWhenActivationComesFromAnotherForm)
