@@ -132,6 +132,10 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     NIOZoom->SetReadOnly(true);
     NIOZoom->SetColorScheme(csBWG);
     NIOZoom->SetFrameStyle(fsLowered);
+    // The box and its caption in the desktop's colours (white and black on a classic desktop).
+    NIOZoom->SetColorBoxBG(clWindow);
+    NIOZoom->SetColorBoxText(clWindowText);
+    NIOZoom->SetColorOutText(clBtnText);
 
     PopupMenu1 = new TPopupMenu(this, this);
     NameComponent(*PopupMenu1, "PopupMenu1");

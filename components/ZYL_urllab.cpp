@@ -5,6 +5,7 @@
 #include "platform/EventGuard.h"
 #include "platform/OsServices.h"
 #include "platform/gui/CodePage.h"
+#include "platform/gui/SystemColors.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -258,6 +259,8 @@ const TBitmap& TUrlLab::Render()
     C.Brush = {FColor, bsSolid};
     C.FillRect({0, 0, W, H});
     C.Font = FFont;
+    // The fixed link colours give way where a desktop palette makes them hard to read.
+    C.Font.Color = ReadableOn(FFont.Color, FColor, ReadableOn(clHotLight, FColor, clBtnText));
     C.Brush.Style = bsClear;
     int Y = 0;
     for (const std::string& Line : LinesOf(C, FCaption, W, FWordWrap)) {

@@ -9,9 +9,12 @@
 #include "platform/forms/ScreenFit.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/forms/Timer.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/SystemColors.h"
 
 #include <QElapsedTimer>
 #include <QMetaProperty>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -300,6 +303,35 @@ TEST(TPanel, DrawsItsOuterAndInnerBevels)
     EXPECT_EQ(At(1, 1), Highlight);
     EXPECT_EQ(At(38, 18), Shadow);
     EXPECT_EQ(At(20, 10), ToQColor(clBtnFace));
+}
+
+TEST(TApplication, SystemColoursFollowADesktopPaletteAndFixedColoursStay)
+{
+    QPalette Dark(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20));
+    Dark.setColor(QPalette::Base, QColor(0x3D, 0x3D, 0x3D));
+    Dark.setColor(QPalette::Text, Qt::white);
+    Dark.setColor(QPalette::ButtonText, Qt::white);
+    Dark.setColor(QPalette::Link, QColor(0x09, 0x86, 0xD3));
+    Application->FollowDesktopPalette(Dark);
+    EXPECT_EQ(ColorToRGB(clBtnFace), 0x424245u);
+    EXPECT_EQ(ColorToRGB(clWindow), 0x3D3D3Du);
+    EXPECT_EQ(ColorToRGB(clWindowText), 0xFFFFFFu);
+    EXPECT_EQ(ColorToRGB(clBlue), 0x0000FFu);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0x42, 0x42, 0x45));
+    TPanel Panel(nullptr, nullptr);
+    Panel.resize(40, 20);
+    EXPECT_EQ(Panel.grab().toImage().pixelColor(20, 10), QColor(0x42, 0x42, 0x45));
+    // Fixed inks stay where they can be read and give way where they cannot.
+    EXPECT_EQ(ReadableOn(clYellow, clBtnFace, clBtnText), clYellow);
+    EXPECT_EQ(ReadableOn(clBlue, clBtnFace, clBtnText), clBtnText);
+    EXPECT_EQ(ReadableOn(clMaroon, clBtnFace, clBtnText), clBtnText);
+
+    // The style's own palette is no desktop palette: the classic colours come back.
+    Application->FollowDesktopPalette(Application->style()->standardPalette());
+    EXPECT_EQ(ColorToRGB(clBtnFace), 0xF0F0F0u);
+    EXPECT_EQ(ReadableOn(clBlue, clBtnFace, clBtnText), clBlue);
+    EXPECT_EQ(ReadableOn(clRed, clBtnFace, clBtnText), clRed);
+    EXPECT_EQ(ReadableOn(clMaroon, clBtnFace, clBtnText), clMaroon);
 }
 
 TEST(TMemo, EmptyPopupMenuShowsNothingOnARightClick)
