@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/AboutTexts.h"
 #include "app/Glyphs.h"
+#include "app/MondelfrmAccessible.h"
 #include "app/RuntimeRandom.h"
 #include "chart3d/ZYL_Rot3D.h"
 #include "common/StrUtils.h"
@@ -147,11 +148,14 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     MMExplain->SetReadOnly(true);
     MMExplain->SetTabStop(false);
     MMExplain->SetPopupMenu(PopupMenu1);
+    MMExplain->setAccessibleName(QStringLiteral("Explanation"));
     // A translation longer than the four lines the memo shows stays readable.
     MMExplain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     Rot3D1 = new TRot3D(this, this);
     NameComponent(*Rot3D1, "Rot3D1");
+    InstallChartAccessibility();
+    Rot3D1->setAccessibleName(QStringLiteral("Chart"));
     Rot3D1->SetFont(FontOf("Arial", 23));
     Rot3D1->SetAllocSize(1000);
     Rot3D1->SetColorChart(16777197);
@@ -311,6 +315,7 @@ void TFrmMondel::UpdateDisplay()
         }
     }
     Rot3D1->BuildDisplayList();
+    Rot3D1->setAccessibleDescription(StageDescription(FStage, FShowPCs));
 }
 
 void TFrmMondel::DrawAxis(int K)

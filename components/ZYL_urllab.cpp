@@ -2,6 +2,7 @@
 
 #include "common/Exceptions.h"
 #include "common/StrUtils.h"
+#include "components/UrlLabAccessible.h"
 #include "platform/EventGuard.h"
 #include "platform/OsServices.h"
 #include "platform/gui/CodePage.h"
@@ -109,7 +110,9 @@ private:
 TUrlLab::TUrlLab(TComponent* AOwner, QWidget* Parent)
     : QWidget(Parent), TComponent(AOwner), ShellCall(os::ShellExecuteFile), FFontActive(FFont),
       FNormalFont(FFont)
-{}
+{
+    InstallUrlLabAccessibility();
+}
 
 void TUrlLab::SetURL(std::string_view Value)
 {

@@ -1,5 +1,6 @@
 #include "numio/ZYL_NumIO.h"
 
+#include "numio/NumIOAccessible.h"
 #include "platform/EventGuard.h"
 #include "platform/gui/CodePage.h"
 
@@ -32,6 +33,7 @@ TNumIO2::TNumIO2(TComponent* AOwner, QWidget* Parent) : QWidget(Parent), TCompon
     setMouseTracking(true); // OnMouseMove is raised without a button too
     setAttribute(Qt::WA_OpaquePaintEvent);
     FMeasure.Canvas().Font = FFont;
+    InstallNumIOAccessibility();
     // The timer runs from the start; its first tick without the focus stops it.
     RestartCaretBlink();
 }
