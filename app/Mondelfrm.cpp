@@ -105,6 +105,9 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     BButAbout = MakeButton(this, Panel1, "BButAbout", {105, 31, 97, 27}, "LX_About", AboutGlyph());
     BButCompare = MakeButton(this, Panel1, "BButCompare", {202, 4, 97, 54}, "LX_Compare", {});
     BButCompare->setEnabled(false);
+    // The walkthrough's own step has the focus first: a Return held too long after the About
+    // box closed then moves the walkthrough on instead of ending the program.
+    BButNext->setFocus();
 
     NIOZoom = new TNumIO2(this, Panel1);
     NameComponent(*NIOZoom, "NIOZoom");
@@ -336,8 +339,12 @@ void TFrmMondel::SBButNextClick(TObject*)
     if (FStage < 5)
         ++FStage;
     if (FStage == 5) {
+        // From the keyboard the walk goes on at Compare, the one step left.
+        const bool NextHadFocus = BButNext->hasFocus();
         BButNext->setEnabled(false);
         BButCompare->setEnabled(true);
+        if (NextHadFocus)
+            BButCompare->setFocus(Qt::TabFocusReason);
     }
     UpdateDisplay();
 }

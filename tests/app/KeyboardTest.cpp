@@ -88,14 +88,13 @@ TEST_F(Keyboard, TabAndShiftTabGoThroughEveryFocusableControlBothWays)
 
 TEST_F(Keyboard, SpaceAndReturnWalkEveryStageAndCompare)
 {
-    Form->BButNext->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(FocusName(), "BButNext") << "the walkthrough's step has the focus first";
     for (int I = 1; I <= 5; ++I) {
         Press(I % 2 ? Qt::Key_Space : Qt::Key_Return);
         EXPECT_EQ(Form->Stage(), I);
     }
     EXPECT_TRUE(Form->BButCompare->isEnabled());
-    Form->BButCompare->setFocus(Qt::TabFocusReason);
-    ASSERT_EQ(FocusName(), "BButCompare");
+    ASSERT_EQ(FocusName(), "BButCompare") << "the focus goes on to Compare with the last step";
     Press(Qt::Key_Return);
     EXPECT_FALSE(Form->ShowPCs());
     Press(Qt::Key_Space);
