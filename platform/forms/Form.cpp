@@ -159,7 +159,12 @@ void TForm::PlaceOnScreen()
         FitIntoArea(Screen->availableGeometry(), {NominalFrameWidth, NominalFrameHeight}, size(),
                     minimumSize());
     setMinimumSize(Fit.MinSize);
-    resize(Fit.Size);
+    // The client rectangle, not move(): before the window is first mapped the desktop has not
+    // told Qt its frame yet, and a position meant for the frame would land on the client.
     if (Position == poScreenCenter)
-        move(Fit.FramePos);
+        setGeometry(QRect(Fit.FramePos + QPoint(NominalFrameWidth / 2,
+                                                NominalFrameHeight - NominalFrameWidth / 2),
+                          Fit.Size));
+    else
+        resize(Fit.Size);
 }
