@@ -269,7 +269,7 @@ void TkdbCustomDemon::CheckSingleCopy()
 void TkdbCustomDemon::SendToFirstCopyWindow(TPraxoMessageStream& Msg)
 {
     DestroyMessageWindow();
-    const TWireHandle First = os::FindMessageWindow(FWindowClass, GetWindowName());
+    const TWireHandle First = os::FindMessageWindow(GetWindowClassName(), GetWindowName());
     if (First == 0)
         return;
     Msg.TimeStamp = FApp.Clock();
