@@ -18,6 +18,7 @@ void TNumIO2::mousePressEvent(QMouseEvent* E)
 {
     GuardedCall([&] {
         const int X = E->position().toPoint().x(), Y = E->position().toPoint().y();
+        FFocusByKeyboard = false; // the mouse took over
         if (!FReadOnly)
             FCaretOn = true;
         if (InTextRow(Y)) {
@@ -105,6 +106,8 @@ void TNumIO2::Click()
 void TNumIO2::focusInEvent(QFocusEvent* E)
 {
     GuardedCall([&] {
+        FFocusByKeyboard =
+            E->reason() == Qt::TabFocusReason || E->reason() == Qt::BacktabFocusReason;
         if (!FReadOnly)
             RestartCaretBlink();
         if (OnEnter)
@@ -116,6 +119,7 @@ void TNumIO2::focusInEvent(QFocusEvent* E)
 void TNumIO2::focusOutEvent(QFocusEvent* E)
 {
     GuardedCall([&] {
+        FFocusByKeyboard = false;
         if (OnExit)
             OnExit(this);
         Paint(); // the selection may hide now

@@ -1,5 +1,6 @@
 // Painting of TNumIO2: every pixel is drawn into a bitmap of the control's size, in the order
-// background, left caption, buttons, right caption, gauge, box, text, caret, selection.
+// background, left caption, buttons, right caption, gauge, box, text, caret, selection, and
+// the focus frame of a read-only control reached by Tab.
 
 #include "numio/ZYL_NumIO.h"
 
@@ -61,6 +62,7 @@ QImage TNumIO2::Render()
     DrawBox(C);
     DrawTextAndCaret(C, TH);
     DrawSelection(C);
+    DrawFocusFrame(C);
     return Bmp.Image();
 }
 
@@ -205,4 +207,16 @@ void TNumIO2::DrawSelection(TCanvas& C) const
     const int X1 = std::clamp(CharIndexToX(FSelStart), Lo, Hi);
     const int X2 = std::clamp(CharIndexToX(FSelEnd), Lo, Hi);
     C.InvertRect({X1, 3, X2, height() - GaugeBand() - 3});
+}
+
+// A dotted frame just inside the box, clear of the text row's glyphs.
+void TNumIO2::DrawFocusFrame(TCanvas& C) const
+{
+    if (!FReadOnly || !FFocusByKeyboard || !hasFocus())
+        return;
+    C.Pen.Color = FColorBoxText;
+    C.Pen.Style = psDot;
+    C.Brush.Style = bsClear;
+    C.Rectangle(FLeftSpace + 3, 3, FLeftSpace + FTextBoxWidth - 1, height() - GaugeBand() - 3);
+    C.Pen.Style = psSolid;
 }

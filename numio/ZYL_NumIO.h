@@ -253,6 +253,7 @@ private:
     void DrawBox(TCanvas& C) const;
     void DrawTextAndCaret(TCanvas& C, int TH) const;
     void DrawSelection(TCanvas& C) const;
+    void DrawFocusFrame(TCanvas& C) const;
 
     // Keyboard (NumIOKeyboard.cpp).
     void KeyDown(int Key);
@@ -318,6 +319,8 @@ private:
     bool FCtrlDown = false;
     bool FGaugeDragging = false;
     bool FCheckInput = true;
+    // The focus came by Tab: a read-only control, which has no caret, then shows a frame.
+    bool FFocusByKeyboard = false;
     int FTimerId = 0;
 
     // Measures text in Font between paints.

@@ -440,14 +440,21 @@ def case_zoom_without_caret(desk, binary, german):
     s = Session(desk, binary, close_about=False)
     s.close_about(key="Return")
     zx, zy = s.zoom_origin()
-    box = (zx + 66, zy + 1, zx + 129, zy + 22)  # inside the text box
-    before = s.shot().crop_bytes(box)
+    inner = (zx + 69, zy + 4, zx + 128, zy + 19)  # the text box inside its focus frame
+    frame_top = (zx + 68, zy + 3, zx + 129, zy + 4)
+    before = s.shot()
+    check(before.count((0, 0, 0), frame_top) == 0, "no focus frame before the focus comes")
     desk.press("Tab", "Tab", "Tab")  # Next, Reset, About, the zoom box
     time.sleep(0.2)
-    check(focused_button(s.shot()) is None, "the focus left the buttons for the zoom box")
+    focused = s.shot()
+    check(focused_button(focused) is None, "the focus left the buttons for the zoom box")
+    check(focused.count((0, 0, 0), frame_top) > 15, "the zoom box shows a dotted focus frame")
     for _ in range(8):  # more than a blink period
         time.sleep(0.2)
-        check(desk.shot(s.main).crop_bytes(box) == before, "no caret in the read-only zoom box")
+        now = desk.shot(s.main)
+        check(now.crop_bytes(inner) == before.crop_bytes(inner),
+              "no caret in the read-only zoom box")
+        check(now.crop_bytes(frame_top) == focused.crop_bytes(frame_top), "the frame stays")
 
 
 def case_zoom_after_about(desk, binary, german):
