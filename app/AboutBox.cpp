@@ -116,6 +116,10 @@ void TFrmAbout::CreateComponents()
 
 void TFrmAbout::FormShow(TObject*)
 {
+    // The one button has the focus from the start, so Return closes the box as well, and
+    // shows it as it would after a Tab.
+    BButOK->setFocus();
+    setAttribute(Qt::WA_KeyboardFocusChange);
     const std::string& Caption = UrlLabHomepage->Caption();
     if (Caption != "HomePage" && !Caption.empty()) {
         UrlLabHomepage->setVisible(true);

@@ -29,6 +29,7 @@ TDemonApplication DemonApplicationOf(TApplication& App)
         TranslateComponent(Translator, Owner);
     };
     Demon.HandleException = [](const std::exception& E) { HandleException(E); };
+    Demon.ForwardWithoutHost = true;
     // A second copy leaves at once, before any window of it appears.
     Demon.Halt = [](int ExitCode) {
         std::fflush(nullptr);

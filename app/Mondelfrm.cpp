@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/AboutTexts.h"
 #include "app/Glyphs.h"
+#include "app/MondelfrmAccessible.h"
 #include "app/RuntimeRandom.h"
 #include "app/ViewKeys.h"
 #include "chart3d/ZYL_Rot3D.h"
@@ -27,6 +28,7 @@
 #include <QGuiApplication>
 
 #include <array>
+#include <utility>
 
 TFrmMondel* FrmMondel = nullptr;
 
@@ -107,6 +109,9 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     BButAbout = MakeButton(this, Panel1, "BButAbout", {105, 31, 97, 27}, "LX_About", AboutGlyph());
     BButCompare = MakeButton(this, Panel1, "BButCompare", {202, 4, 97, 54}, "LX_Compare", {});
     BButCompare->setEnabled(false);
+    // The walkthrough's own step has the focus first: a Return held too long after the About
+    // box closed then moves the walkthrough on instead of ending the program.
+    BButNext->setFocus();
 
     NIOZoom = new TNumIO2(this, Panel1);
     NameComponent(*NIOZoom, "NIOZoom");
@@ -135,6 +140,10 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     NIOZoom->SetReadOnly(true);
     NIOZoom->SetColorScheme(csBWG);
     NIOZoom->SetFrameStyle(fsLowered);
+    // The box and its caption in the desktop's colours (white and black on a classic desktop).
+    NIOZoom->SetColorBoxBG(clWindow);
+    NIOZoom->SetColorBoxText(clWindowText);
+    NIOZoom->SetColorOutText(clBtnText);
 
     PopupMenu1 = new TPopupMenu(this, this);
     NameComponent(*PopupMenu1, "PopupMenu1");
@@ -146,11 +155,14 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     MMExplain->SetReadOnly(true);
     MMExplain->SetTabStop(false);
     MMExplain->SetPopupMenu(PopupMenu1);
+    MMExplain->setAccessibleName(QStringLiteral("Explanation"));
     // A translation longer than the four lines the memo shows stays readable.
     MMExplain->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     Rot3D1 = new TRot3D(this, this);
     NameComponent(*Rot3D1, "Rot3D1");
+    InstallChartAccessibility();
+    Rot3D1->setAccessibleName(QStringLiteral("Chart"));
     Rot3D1->SetFont(FontOf("Arial", 23));
     Rot3D1->SetAllocSize(1000);
     Rot3D1->SetColorChart(16777197);
@@ -262,6 +274,8 @@ void TFrmMondel::FormActivate(TObject*)
     Rot3D1->SetAutoScale(false);
     Rot3D1->SetScaleFactors(2.5, 2.5, 2.5);
     Rot3D1->SetMagnification(DesignZoom);
+    // The control shows the magnification it sets, so its next step starts from there.
+    NIOZoom->SetValue(DesignZoom);
     UpdateDisplay();
 }
 
@@ -314,6 +328,7 @@ void TFrmMondel::UpdateDisplay()
         }
     }
     Rot3D1->BuildDisplayList();
+    Rot3D1->setAccessibleDescription(StageDescription(FStage, FShowPCs));
 }
 
 void TFrmMondel::DrawAxis(int K)
@@ -335,8 +350,12 @@ void TFrmMondel::SBButNextClick(TObject*)
     if (FStage < 5)
         ++FStage;
     if (FStage == 5) {
+        // From the keyboard the walk goes on at Compare, the one step left.
+        const bool NextHadFocus = BButNext->hasFocus();
         BButNext->setEnabled(false);
         BButCompare->setEnabled(true);
+        if (NextHadFocus)
+            BButCompare->setFocus(Qt::TabFocusReason);
     }
     UpdateDisplay();
 }
@@ -399,11 +418,16 @@ std::string TFrmMondel::Explanation(const std::string& Key)
                                             FStage >= 2 ? FShares : std::vector<std::string>{});
 }
 
+// Characters the form answers whichever control has the focus; none is consumed.
 void TFrmMondel::FormKeyPress(TObject*, char& Key)
 {
     constexpr char CtrlG = 7;
-    if (Key == CtrlG)
-        JumpToLastStage();
+    static constexpr std::array<std::pair<char, void (TFrmMondel::*)()>, 1> Keys = {{
+        {CtrlG, &TFrmMondel::JumpToLastStage},
+    }};
+    for (const auto& [Typed, Action] : Keys)
+        if (Key == Typed)
+            (this->*Action)();
 }
 
 void TFrmMondel::FormResize(TObject*)

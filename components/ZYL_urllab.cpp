@@ -3,8 +3,10 @@
 #include "common/Exceptions.h"
 #include "common/PropertySetter.h"
 #include "common/StrUtils.h"
+#include "components/UrlLabAccessible.h"
 #include "platform/EventGuard.h"
 #include "platform/OsServices.h"
+#include "platform/gui/SystemColors.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -108,7 +110,9 @@ private:
 TUrlLab::TUrlLab(TComponent* AOwner, QWidget* Parent)
     : QWidget(Parent), TComponent(AOwner), ShellCall(os::ShellExecuteFile), FFontActive(FFont),
       FNormalFont(FFont)
-{}
+{
+    InstallUrlLabAccessibility();
+}
 
 // Every setter repaints (or resizes) even when written the value the label already shows.
 
@@ -224,6 +228,8 @@ const TBitmap& TUrlLab::Render()
     C.Brush = {FColor, bsSolid};
     C.FillRect({0, 0, W, H});
     C.Font = FFont;
+    // The fixed link colours give way where a desktop palette makes them hard to read.
+    C.Font.Color = ReadableOn(FFont.Color, FColor, ReadableOn(clHotLight, FColor, clBtnText));
     C.Brush.Style = bsClear;
     int Y = 0;
     for (const std::string& Line : LinesOf(C, FCaption, W, FWordWrap)) {
@@ -250,8 +256,10 @@ void TUrlLab::enterEvent(QEnterEvent* Event)
         QWidget::enterEvent(Event);
         if (OnMouseEnter)
             OnMouseEnter(this);
-        if (isEnabled())
+        if (isEnabled()) {
             ShowFont(FFontActive);
+            FHovered = true;
+        }
     });
 }
 
@@ -261,9 +269,28 @@ void TUrlLab::leaveEvent(QEvent* Event)
         QWidget::leaveEvent(Event);
         if (OnMouseLeave)
             OnMouseLeave(this);
-        if (isEnabled())
+        if (isEnabled()) {
+            FHovered = false;
             ShowFont(FNormalFont);
+        }
     });
+}
+
+void TUrlLab::hideEvent(QHideEvent* Event)
+{
+    GuardedCall([&] {
+        QWidget::hideEvent(Event);
+        FPressed = false;
+        EndHover();
+    });
+}
+
+void TUrlLab::EndHover()
+{
+    if (!FHovered)
+        return;
+    FHovered = false;
+    ShowFont(FNormalFont);
 }
 
 void TUrlLab::mousePressEvent(QMouseEvent* Event)

@@ -2,6 +2,8 @@
 // A label that is a hyperlink: it shows its caption in Font, switches to FontActive while the
 // mouse is over it (only while enabled), and a click opens a web address with the desktop's
 // handler or starts a program file with TaskParams. "&" in the caption is shown as it is.
+// Hiding the label ends its hover look, since no leave follows when its window closes under
+// the mouse.
 
 #include "platform/Component.h"
 #include "platform/gui/Bitmap.h"
@@ -65,6 +67,7 @@ public:
 protected:
     void enterEvent(QEnterEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
@@ -78,6 +81,7 @@ private:
     void ShowFont(const TFont& Value);
     // Takes the caption's size (with AutoSize) and repaints.
     void AdjustAndRepaint();
+    void EndHover();
     void AdjustSize();
     void OpenWebAddress();
     void StartProgram();
@@ -93,5 +97,6 @@ private:
     bool FWordWrap = false;
     bool FAutoSize = true;
     bool FPressed = false;
+    bool FHovered = false; // showing FontActive
     TBitmap FBitmap;
 };

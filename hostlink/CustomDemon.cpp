@@ -12,6 +12,20 @@
 #include <sstream>
 #include <string>
 
+namespace {
+
+// One message as WM_COPYDATA: its code beside Data, the packed time stamp and body.
+os::TCopyData CopyDataOf(const TPraxoMessageStream& Msg, const std::string& Data)
+{
+    os::TCopyData CopyData;
+    CopyData.dwData = static_cast<std::uintptr_t>(static_cast<std::uint32_t>(Msg.MsgCode));
+    CopyData.cbData = static_cast<std::uint32_t>(Data.size());
+    CopyData.lpData = Data.data();
+    return CopyData;
+}
+
+} // namespace
+
 TkdbCustomDemon::TkdbCustomDemon(TComponent* AOwner, TDemonApplication App)
     : TComponent(AOwner), FApp(std::move(App)), FTranslator(std::make_unique<TLexicor2000>("")),
       FOwnEntity(std::make_unique<TEntity>(this)), FServerEntity(std::make_unique<TEntity>(this))
@@ -28,12 +42,7 @@ TkdbCustomDemon::~TkdbCustomDemon()
     FDestroying = true;
     FAlive.reset();
     FPendingReplies.clear();
-    const TWireHandle Window = FOwnEntity->WindowHandle;
-    if (Window != 0 && os::WindowExists(Window)) {
-        os::DestroyMessageWindow(Window);
-        os::UnregisterWindowClass(FWindowClass);
-    }
-    FOwnEntity->WindowHandle = 0;
+    DestroyMessageWindow();
     if (FOwnEntity->SyncHandle != 0) {
         os::CloseNamedMutex(FOwnEntity->SyncHandle);
         FOwnEntity->SyncHandle = 0;
@@ -60,6 +69,16 @@ void TkdbCustomDemon::CreateMessageWindow()
     FOwnEntity->WindowHandle = Window;
     FOwnEntity->Title = FApp.Title;
     FOwnEntity->FileName = FApp.ExeName;
+}
+
+void TkdbCustomDemon::DestroyMessageWindow()
+{
+    const TWireHandle Window = FOwnEntity->WindowHandle;
+    if (Window != 0 && os::WindowExists(Window)) {
+        os::DestroyMessageWindow(Window);
+        os::UnregisterWindowClass(FWindowClass);
+    }
+    FOwnEntity->WindowHandle = 0;
 }
 
 bool TkdbCustomDemon::GetAutoCreateItlFile() const
@@ -119,15 +138,11 @@ void TkdbCustomDemon::SendMsg(TEntity& Target, TPraxoMessageStream& Msg, TPraxoM
         return;
 
     const std::string Data = PackMessageData(Msg);
-    os::TCopyData CopyData;
-    CopyData.dwData = static_cast<std::uintptr_t>(static_cast<std::uint32_t>(Msg.MsgCode));
-    CopyData.cbData = static_cast<std::uint32_t>(Data.size());
-    CopyData.lpData = Data.data();
     ++FSendDepth;
     // A handle of 0 or a dead window delivers nothing; a peer that does not answer in time
     // leaves the reply empty.
     if (Target.WindowHandle != 0)
-        os::SendCopyData(Target.WindowHandle, Own, CopyData, SendTimeout);
+        os::SendCopyData(Target.WindowHandle, Own, CopyDataOf(Msg, Data), SendTimeout);
     --FSendDepth;
 
     const auto It = std::find_if(FPendingReplies.begin(), FPendingReplies.end(),
@@ -235,16 +250,31 @@ void TkdbCustomDemon::CheckSingleCopy()
     }
     if (Mutex.Handle != 0)
         os::CloseNamedMutex(Mutex.Handle);
-    if (const std::unique_ptr<TEntity> First = QueryEntityByTitle(FApp.Title)) {
-        TPraxoMessageStream Params(this);
-        Params.MsgCode = kdmParams;
-        Params.Write(JoinLines(FParamList));
+    TPraxoMessageStream Params(this);
+    Params.MsgCode = kdmParams;
+    Params.Write(JoinLines(FParamList));
+    if (const std::unique_ptr<TEntity> First = QueryEntityByTitle(FApp.Title))
         SendMsg(*First, Params, nullptr);
-    }
+    else if (FApp.ForwardWithoutHost)
+        SendToFirstCopyWindow(Params);
     if (FApp.Halt)
         FApp.Halt(0);
     else
         std::exit(0);
+}
+
+// Without a host the first copy is found by the class of its message window; the search sees
+// only this user's windows. This copy's own window has the class too, so it goes first: the
+// copy is ending anyway, and a message needs no sender window when no answer is awaited.
+void TkdbCustomDemon::SendToFirstCopyWindow(TPraxoMessageStream& Msg)
+{
+    DestroyMessageWindow();
+    const TWireHandle First = os::FindMessageWindow(GetWindowClassName(), GetWindowName());
+    if (First == 0)
+        return;
+    Msg.TimeStamp = FApp.Clock();
+    const std::string Data = PackMessageData(Msg);
+    os::SendCopyData(First, 0, CopyDataOf(Msg, Data), SendTimeout);
 }
 
 void TkdbCustomDemon::LoadItlFile()

@@ -87,6 +87,8 @@ private:
     TWireHandle FindServerWindow() const;
     void FillParamList();
     void CheckSingleCopy();
+    void SendToFirstCopyWindow(TPraxoMessageStream& Msg);
+    void DestroyMessageWindow();
     void ReceiveData(TWireHandle SenderWindow, const os::TCopyData& Data);
     // Frees the component, or arranges for it when a send is still running on it.
     void Quit();

@@ -23,6 +23,10 @@ struct TDemonApplication {
     std::function<void()> Terminate;
     // Translates the owner's design-time texts (the form walk lives with the forms).
     std::function<void(TComponent* Owner, TLexicor2000& Translator)> TranslateComponent;
+    // A second copy that no host answered sends its parameters to the first copy's message
+    // window itself, as the host would have, so the first comes to the front. Unset: it ends
+    // without a message.
+    bool ForwardWithoutHost = false;
     // Ends the process at once with this exit code; when it returns (as in tests), the
     // component stops its start-up work there. Unset: std::exit.
     std::function<void(int ExitCode)> Halt;

@@ -77,7 +77,8 @@ void TNumIO2::KeyDown(int Key)
             FSelStart = FSelEnd;
         }
     }
-    FCaretOn = true;
+    // Ctrl+C and Tab reach a read-only control too, which shows no caret.
+    FCaretOn = !FReadOnly;
     if (Changed)
         DoChange();
     Paint();
@@ -129,7 +130,10 @@ bool TNumIO2::PlainKey(int Key)
         --FCaretPos;
         return true;
     case vk::Tab:
-        focusNextChild();
+        if (FShiftDown)
+            focusPreviousChild();
+        else
+            focusNextChild();
         return false;
     case vk::End:
         FCaretPos = Len;

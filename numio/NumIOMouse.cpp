@@ -19,6 +19,7 @@ void TNumIO2::mousePressEvent(QMouseEvent* E)
 {
     GuardedCall([&] {
         const int X = E->position().toPoint().x(), Y = E->position().toPoint().y();
+        FFocusByKeyboard = false; // the mouse took over
         if (!FReadOnly)
             FCaretOn = true;
         if (InTextRow(Y)) {
@@ -105,10 +106,15 @@ void TNumIO2::Click()
         OnClick(this);
 }
 
+// A read-only control takes the focus without a caret: ReadOnly blocks the caret, and a
+// blinking one would promise editing.
 void TNumIO2::focusInEvent(QFocusEvent* E)
 {
     GuardedCall([&] {
-        RestartCaretBlink();
+        FFocusByKeyboard =
+            E->reason() == Qt::TabFocusReason || E->reason() == Qt::BacktabFocusReason;
+        if (!FReadOnly)
+            RestartCaretBlink();
         if (OnEnter)
             OnEnter(this);
         QWidget::focusInEvent(E);
@@ -118,6 +124,7 @@ void TNumIO2::focusInEvent(QFocusEvent* E)
 void TNumIO2::focusOutEvent(QFocusEvent* E)
 {
     GuardedCall([&] {
+        FFocusByKeyboard = false;
         if (OnExit)
             OnExit(this);
         Paint(); // the selection may hide now

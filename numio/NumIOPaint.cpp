@@ -1,5 +1,6 @@
 // Painting of TNumIO2: every pixel is drawn into a bitmap of the control's size, in the order
-// background, left caption, buttons, right caption, gauge, box, text, caret, selection.
+// background, left caption, buttons, right caption, gauge, box, text, caret, selection, and
+// the focus frame of a read-only control reached by Tab.
 
 #include "numio/ZYL_NumIO.h"
 
@@ -61,6 +62,7 @@ QImage TNumIO2::Render()
     DrawBox(C, L);
     DrawTextAndCaret(C, L, TH);
     DrawSelection(C, L);
+    DrawFocusFrame(C, L);
     return Bmp.Image();
 }
 
@@ -202,4 +204,16 @@ void TNumIO2::DrawSelection(TCanvas& C, const TNumIOLayout& L) const
     const int X1 = std::clamp(CharIndexToX(FSelStart), L.BoxLeft, L.BoxRight);
     const int X2 = std::clamp(CharIndexToX(FSelEnd), L.BoxLeft, L.BoxRight);
     C.InvertRect({X1, 3, X2, L.RowBottom - 3});
+}
+
+// A dotted frame just inside the box, clear of the text row's glyphs.
+void TNumIO2::DrawFocusFrame(TCanvas& C, const TNumIOLayout& L) const
+{
+    if (!FReadOnly || !FFocusByKeyboard || !hasFocus())
+        return;
+    C.Pen.Color = FColorBoxText;
+    C.Pen.Style = psDot;
+    C.Brush.Style = bsClear;
+    C.Rectangle(L.BoxLeft + 3, 3, L.BoxRight - 1, L.RowBottom - 3);
+    C.Pen.Style = psSolid;
 }

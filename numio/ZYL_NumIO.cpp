@@ -1,6 +1,7 @@
 #include "numio/ZYL_NumIO.h"
 
 #include "common/PropertySetter.h"
+#include "numio/NumIOAccessible.h"
 #include "platform/EventGuard.h"
 
 #include <QEvent>
@@ -23,6 +24,7 @@ TNumIO2::TNumIO2(TComponent* AOwner, QWidget* Parent) : QWidget(Parent), TCompon
     setMouseTracking(true); // OnMouseMove is raised without a button too
     setAttribute(Qt::WA_OpaquePaintEvent);
     FMeasure.Canvas().Font = FFont;
+    InstallNumIOAccessibility();
     // The timer runs from the start; its first tick without the focus stops it.
     RestartCaretBlink();
 }

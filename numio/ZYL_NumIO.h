@@ -254,6 +254,7 @@ private:
     void DrawBox(TCanvas& C, const TNumIOLayout& L) const;
     void DrawTextAndCaret(TCanvas& C, const TNumIOLayout& L, int TH) const;
     void DrawSelection(TCanvas& C, const TNumIOLayout& L) const;
+    void DrawFocusFrame(TCanvas& C, const TNumIOLayout& L) const;
 
     // Keyboard (NumIOKeyboard.cpp).
     void KeyDown(int Key);
@@ -319,6 +320,8 @@ private:
     bool FCtrlDown = false;
     bool FGaugeDragging = false;
     bool FCheckInput = true;
+    // The focus came by Tab: a read-only control, which has no caret, then shows a frame.
+    bool FFocusByKeyboard = false;
     int FTimerId = 0;
 
     // Measures text in Font between paints.

@@ -7,7 +7,7 @@ BUILD_DIR="$MONDEL_ROOT/build"
 # Debian packages the build, the program and the test suites need.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
                 fonts-liberation fonts-dejavu-core)
-DISPLAY_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils xclip python3)
+DISPLAY_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils xclip python3 qt6ct)
 # The Windows cross build and its tests under Wine.
 WINE_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 xvfb xauth googletest)
 

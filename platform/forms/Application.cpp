@@ -4,18 +4,19 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/gui/CodePage.h"
+#include "platform/gui/SystemColors.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QStyle>
 
 TApplication* Application = nullptr;
 
 namespace {
 
-// The desktop colours the forms were designed with, so Qt's own widgets match the controls
-// that draw themselves.
-QPalette DesktopPalette()
+// Qt's widgets in the system colours, so they match the controls that draw themselves.
+QPalette SystemColorPalette()
 {
     QPalette P;
     P.setColor(QPalette::Window, ToQColor(clBtnFace));
@@ -53,7 +54,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     Application = this;
     Title = QFileInfo(applicationFilePath()).completeBaseName().toStdString();
     setStyle(QStringLiteral("Fusion"));
-    setPalette(DesktopPalette());
+    FollowDesktopPalette(palette());
     setQuitOnLastWindowClosed(false);
     // Shown once the failed event has returned, as the platform's message loop did: a message
     // box opened inside a paint or a mouse event would run its loop in the middle of it.
@@ -68,6 +69,15 @@ TApplication::~TApplication()
 {
     SetExceptionHandler(nullptr);
     Application = nullptr;
+}
+
+void TApplication::FollowDesktopPalette(const QPalette& Desktop)
+{
+    if (Desktop == style()->standardPalette())
+        ResetSystemColors();
+    else
+        SetSystemColors(Desktop);
+    setPalette(SystemColorPalette());
 }
 
 std::string TApplication::ExeName() const

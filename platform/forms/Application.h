@@ -38,6 +38,10 @@ public:
     // Brings the main form (or the modal form in front of it) to the front of the desktop.
     void BringToFront();
 
+    // The system colours follow Desktop, or stay the classic ones when Desktop is only the
+    // style's own default (no desktop theme gave one); Qt's widgets take the result.
+    void FollowDesktopPalette(const QPalette& Desktop);
+
     // Replaces the message box, e.g. in tests or for logging.
     std::function<void(const std::string& Message)> OnException;
     void ShowException(const std::string& Message);

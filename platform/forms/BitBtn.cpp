@@ -1,7 +1,10 @@
 #include "platform/forms/BitBtn.h"
 
 #include "platform/EventGuard.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+
+#include <QKeyEvent>
 
 TBitBtn::TBitBtn(TComponent* AOwner, QWidget* Parent) : QPushButton(Parent), TComponent(AOwner)
 {
@@ -28,4 +31,12 @@ void TBitBtn::Click()
         Form->SetModalResult(ModalResult);
     if (OnClick)
         OnClick(this);
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent* Event)
+{
+    if (IsReturnKey(*Event))
+        click();
+    else
+        QPushButton::keyPressEvent(Event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A push button with a glyph. Kind bkOK makes it the form's default button with the modal
-// result mrOk; a click first hands its ModalResult to the form, then fires OnClick.
+// result mrOk; a click first hands its ModalResult to the form, then fires OnClick. With the
+// focus, Space or Return presses it.
 
 #include "platform/Component.h"
 
@@ -24,6 +25,9 @@ public:
     int ModalResult = 0;
 
     TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     void Click();

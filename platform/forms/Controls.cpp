@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/gui/Canvas.h"
 
+#include <QKeyEvent>
 #include <QObject>
 
 void NameComponent(TComponent& Component, const std::string& Name)
@@ -79,6 +80,12 @@ void TAlignLayout::Realign(QSize ContainerSize) const
         if (E.Control && E.Align == alNone)
             E.Control->setGeometry(
                 AnchoredRect(E.Design, E.DesignContainer, E.Anchors, ContainerSize));
+}
+
+bool IsReturnKey(const QKeyEvent& Key)
+{
+    const bool Plain = !(Key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    return Plain && (Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter);
 }
 
 QColor ToQColor(TColor Color)

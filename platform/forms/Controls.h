@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class TComponent;
 
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
@@ -45,6 +46,9 @@ private:
     };
     std::vector<TEntry> FEntries;
 };
+
+// Return or Enter, the keys that press a focused button besides Space.
+bool IsReturnKey(const QKeyEvent& Key);
 
 // The Qt colour of a TColor, system colours resolved.
 QColor ToQColor(TColor Color);

@@ -2,10 +2,12 @@
 
 #include "platform/EventGuard.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -38,6 +40,7 @@ void TForm::SetConstraints(TSizeConstraints Value)
 
 void TForm::SetBorderStyle(TFormBorderStyle Value)
 {
+    FBorderStyle = Value;
     if (Value == bsDialog) {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -106,8 +109,8 @@ void TForm::showEvent(QShowEvent* Event)
     QWidget::showEvent(Event);
     if (Event->spontaneous())
         return;
-    if (Position == poScreenCenter && !FPositioned)
-        CentreOnScreen();
+    if (!FPositioned)
+        PlaceOnScreen();
     FPositioned = true;
     if (OnShow)
         GuardedCall([this] { OnShow(this); });
@@ -135,13 +138,33 @@ void TForm::closeEvent(QCloseEvent* Event)
         Application->Terminate();
 }
 
-void TForm::CentreOnScreen()
+// Keys no control of the form took end here.
+void TForm::keyPressEvent(QKeyEvent* Event)
 {
-    const QScreen* Screen = QGuiApplication::primaryScreen();
+    if (FBorderStyle == bsDialog && Event->key() == Qt::Key_Escape &&
+        Event->modifiers() == Qt::NoModifier)
+        Close();
+    else
+        QWidget::keyPressEvent(Event);
+}
+
+// At its first showing the form fits into the available area of its screen, frame included;
+// where that is smaller than the form, its size and minimum size shrink to fit.
+void TForm::PlaceOnScreen()
+{
+    const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!Screen)
         return;
-    const QRect Area = Screen->availableGeometry();
-    const QSize Outer(width() + NominalFrameWidth, height() + NominalFrameHeight);
-    move(Area.x() + (Area.width() - Outer.width()) / 2,
-         Area.y() + (Area.height() - Outer.height()) / 2);
+    const TScreenFit Fit =
+        FitIntoArea(Screen->availableGeometry(), {NominalFrameWidth, NominalFrameHeight}, size(),
+                    minimumSize());
+    setMinimumSize(Fit.MinSize);
+    // The client rectangle, not move(): before the window is first mapped the desktop has not
+    // told Qt its frame yet, and a position meant for the frame would land on the client.
+    if (Position == poScreenCenter)
+        setGeometry(QRect(Fit.FramePos + QPoint(NominalFrameWidth / 2,
+                                                NominalFrameHeight - NominalFrameWidth / 2),
+                          Fit.Size));
+    else
+        resize(Fit.Size);
 }

@@ -3,7 +3,7 @@
 // window title; the form's events are those of the desktop platform the program was designed
 // for (OnShow before the window appears, OnActivate when it becomes the active form of the
 // application, OnKeyPress with key preview, OnResize after its controls were realigned) and it
-// can be shown modally.
+// can be shown modally. A dialog closes on Escape.
 
 #include "platform/Component.h"
 #include "platform/forms/Controls.h"
@@ -81,12 +81,14 @@ protected:
     void hideEvent(QHideEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
-    void CentreOnScreen();
+    void PlaceOnScreen();
 
     TAlignLayout FLayout;
     TSizeConstraints FConstraints;
+    TFormBorderStyle FBorderStyle = bsSizeable;
     int FModalResult = mrNone;
     QEventLoop* FModalLoop = nullptr;
     bool FPositioned = false;

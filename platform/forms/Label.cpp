@@ -1,5 +1,7 @@
 #include "platform/forms/Label.h"
 
+#include "platform/gui/SystemColors.h"
+
 TLabel::TLabel(TComponent* AOwner, QWidget* Parent) : QLabel(Parent), TComponent(AOwner)
 {
     setTextFormat(Qt::PlainText);
@@ -15,9 +17,10 @@ void TLabel::SetAlignment(TAlignment Value)
     setAlignment(Horizontal | Qt::AlignTop);
 }
 
+// A fixed colour that the desktop's palette makes hard to read gives way to the text colour.
 void TLabel::SetFontColor(TColor Color)
 {
     QPalette P = palette();
-    P.setColor(QPalette::WindowText, ToQColor(Color));
+    P.setColor(QPalette::WindowText, ToQColor(ReadableOn(Color, clBtnFace, clBtnText)));
     setPalette(P);
 }

@@ -1,5 +1,7 @@
 #pragma once
 // A flat button with a glyph left of its caption, which raises its border only under the mouse.
+// Tab reaches it (a click leaves the focus where it was); with the focus it shows a dotted
+// frame, and Space or Return presses it.
 
 #include "platform/Component.h"
 
@@ -20,4 +22,8 @@ public:
     void SetGlyph(const QPixmap& Glyph);
 
     TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 };

@@ -1,14 +1,17 @@
-// System colours resolve to the standard Windows defaults, so a control drawn with clBtnFace
-// looks the same on every desktop and in tests.
+#include "platform/gui/SystemColors.h"
 
 #include "platform/gui/Canvas.h"
 
+#include <QPalette>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
 // $00RRGGBB by system colour index; indices without a colour give black, as on Windows.
-constexpr std::array<std::uint32_t, 31> SystemRGB = {
+constexpr std::array<std::uint32_t, 31> ClassicRGB = {
     0xC8C8C8, // 0 scroll bar
     0x000000, // 1 background
     0x99B4D1, // 2 active caption
@@ -42,7 +45,66 @@ constexpr std::array<std::uint32_t, 31> SystemRGB = {
     0xF0F0F0, // 30 menu bar
 };
 
+// Constant-initialised, so the drawing path reads it without a guard.
+std::array<std::uint32_t, 31> SystemRGB = ClassicRGB;
+
+// The system colours a palette has a role for.
+struct TPaletteRole {
+    TColor Color;
+    QPalette::ColorGroup Group;
+    QPalette::ColorRole Role;
+};
+constexpr std::array<TPaletteRole, 17> PaletteRoles = {{
+    {clMenu, QPalette::Active, QPalette::Window},
+    {clWindow, QPalette::Active, QPalette::Base},
+    {clMenuText, QPalette::Active, QPalette::WindowText},
+    {clWindowText, QPalette::Active, QPalette::Text},
+    {clHighlight, QPalette::Active, QPalette::Highlight},
+    {clHighlightText, QPalette::Active, QPalette::HighlightedText},
+    {clBtnFace, QPalette::Active, QPalette::Button},
+    {clBtnShadow, QPalette::Active, QPalette::Dark},
+    {clGrayText, QPalette::Disabled, QPalette::Text},
+    {clBtnText, QPalette::Active, QPalette::ButtonText},
+    {clBtnHighlight, QPalette::Active, QPalette::Light},
+    {cl3DDkShadow, QPalette::Active, QPalette::Shadow},
+    {cl3DLight, QPalette::Active, QPalette::Midlight},
+    {clInfoText, QPalette::Active, QPalette::ToolTipText},
+    {clInfoBk, QPalette::Active, QPalette::ToolTipBase},
+    {clHotLight, QPalette::Active, QPalette::Link},
+    {SystemColor(30), QPalette::Active, QPalette::Window}, // menu bar
+}};
+
+// Relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double Luminance(std::uint32_t RGB)
+{
+    const auto Linear = [](unsigned Channel) {
+        const double C = Channel / 255.0;
+        return C <= 0.04045 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(RGB >> 16 & 0xFF) + 0.7152 * Linear(RGB >> 8 & 0xFF) +
+           0.0722 * Linear(RGB & 0xFF);
+}
+
 } // namespace
+
+void SetSystemColors(const QPalette& Palette)
+{
+    for (const TPaletteRole& R : PaletteRoles)
+        SystemRGB[static_cast<unsigned>(R.Color) & 0xFFu] =
+            Palette.color(R.Group, R.Role).rgb() & 0xFFFFFFu;
+}
+
+void ResetSystemColors()
+{
+    SystemRGB = ClassicRGB;
+}
+
+TColor ReadableOn(TColor Ink, TColor Background, TColor Fallback)
+{
+    const double A = Luminance(ColorToRGB(Ink)), B = Luminance(ColorToRGB(Background));
+    const double Ratio = (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
+    return Ratio >= 3 ? Ink : Fallback;
+}
 
 std::uint32_t ColorToRGB(TColor Color)
 {

@@ -275,6 +275,18 @@ TEST_F(Walkthrough, ZoomControlWritesItsLimitsBackAndSetsTheMagnification)
     EXPECT_EQ(Form->Rot3D1->MagDiv(), std::lround(4000 / 1.5));
 }
 
+TEST_F(Walkthrough, ActivationSetsTheZoomControlWithTheMagnification)
+{
+    Form->NIOZoom->SetValue(1.5);
+    Form->NIOZoomChange(Form->NIOZoom);
+    Form->FormActivate(Form.get());
+    EXPECT_EQ(Form->NIOZoom->Text(), "0.80");
+    EXPECT_EQ(Form->Rot3D1->MagDiv(), std::lround(4000 / 0.8));
+    // The next spin step starts from the value shown.
+    QTest::mouseClick(Form->NIOZoom, Qt::LeftButton, {}, QPoint(142, 5));
+    EXPECT_EQ(Form->NIOZoom->Text(), "0.90");
+}
+
 TEST_F(Walkthrough, TheFirstSpinStepTurnsOnceAndHandsTheMouseToRotation)
 {
     Form->resize(700, 600);

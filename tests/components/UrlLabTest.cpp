@@ -207,6 +207,25 @@ TEST_F(UrlLabFixture, FontSwitchesWhileTheMouseIsOverAnEnabledLabel)
     EXPECT_EQ(SeenByEvents.size(), 4u);
 }
 
+TEST_F(UrlLabFixture, HidingEndsTheHoverLook)
+{
+    Lab.SetFont(CourierBold(clBlue));
+    Lab.SetFontActive(CourierBold(clRed, fsUnderline));
+    Lab.Loaded();
+    int Leaves = 0;
+    Lab.OnMouseLeave = [&](TObject*) { ++Leaves; };
+    Lab.show();
+    Enter();
+    Lab.hide(); // its window closed under the mouse
+    EXPECT_EQ(Lab.Font(), CourierBold(clBlue));
+    EXPECT_EQ(Leaves, 0) << "the mouse did not leave";
+    // A label hidden without hover keeps a font set meanwhile.
+    Lab.show();
+    Lab.SetFont(CourierBold(clGreen));
+    Lab.hide();
+    EXPECT_EQ(Lab.Font(), CourierBold(clGreen));
+}
+
 TEST_F(UrlLabFixture, RendersTheCaptionLiterallyInTheShownFont)
 {
     Lab.SetAutoSize(false);

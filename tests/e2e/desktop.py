@@ -216,6 +216,20 @@ class Desktop:
     def key(self, window, keys):
         self._run(["xdotool", "key", "--window", str(window), keys])
 
+    def press(self, *keys):
+        """Types keys on the keyboard, into whichever window has the focus."""
+        self._run(["xdotool", "key", "--delay", "60", *keys])
+
+    def frame_extents(self, window):
+        """The window manager's frame around window: left, right, top, bottom."""
+        out = self._run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], check=False)
+        if "=" not in out:
+            return (0, 0, 0, 0)
+        return tuple(int(v) for v in out.split("=", 1)[1].split(","))
+
+    def minimise(self, window):
+        self._run(["xdotool", "windowminimize", "--sync", str(window)])
+
     # --- pictures --------------------------------------------------------------------------
 
     def shot(self, window, save_as=None):

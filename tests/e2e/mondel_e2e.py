@@ -4,6 +4,7 @@ server, window manager and program, drives it with xdotool and judges screenshot
     mondel_e2e.py BINARY GERMAN_ITL CASE     run one case (exit 0 pass, 1 fail, 77 skipped)
 """
 
+import glob
 import os
 import shutil
 import subprocess
@@ -26,6 +27,8 @@ PANEL_H, MEMO_H = 65, 72
 CHART_TOP = PANEL_H + MEMO_H
 BUTTONS = {"Exit": (56, 17), "Next": (153, 17), "Reset": (56, 44), "About": (153, 44),
            "Compare": (250, 31)}
+BUTTON_BOXES = {"Exit": (8, 4, 105, 31), "Next": (105, 4, 202, 31), "Reset": (8, 31, 105, 58),
+                "About": (105, 31, 202, 58), "Compare": (202, 4, 299, 58)}
 NEXT_BOX = (105, 4, 202, 31)
 COMPARE_BOX = (202, 4, 299, 58)
 MEMO_BOX = (4, PANEL_H + 4, 560, CHART_TOP - 4)
@@ -59,10 +62,14 @@ class Session:
         if close_about:
             self.close_about()
 
-    def close_about(self):
+    def close_about(self, key=None):
+        """Closes the About box with a click on OK, or by typing key."""
         self.desk.wait_active(self.about)
         about_shot = self.desk.shot(self.about)
-        self.desk.click(self.about, 424 + 56, 296 + 16)  # OK
+        if key:
+            self.desk.press(key)
+        else:
+            self.desk.click(self.about, 424 + 56, 296 + 16)  # OK
         self.desk.wait_gone(self.about)
         self.main = self.desk.wait_window(self.main_title)
         self.desk.wait_active(self.main)
@@ -112,6 +119,29 @@ class Session:
 
     def cube_box(self, image):
         return image.bbox_not(CHART_BG, self.chart_box())
+
+    def press_and_wait(self, key):
+        before = self.shot()
+        self.desk.press(key)
+        return self.changed_from(before)
+
+
+def focused_button(image, ink=(0, 0, 0)):
+    """The button that shows the dotted focus frame (its top edge, 3 pixels inside), or None."""
+    for name, (x0, y0, x1, _) in BUTTON_BOXES.items():
+        if image.count(ink, (x0 + 3, y0 + 3, x1 - 3, y0 + 4)) > 20:
+            return name
+    return None
+
+
+def inside_screen(desk, window, width, height):
+    """Whether window with its frame lies wholly on a screen of width x height."""
+    info = desk._run(["xwininfo", "-id", str(window)])
+    field = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+    x, y = int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"])
+    w, h = int(field["Width"]), int(field["Height"])
+    left, right, top, bottom = desk.frame_extents(window)
+    return x - left >= 0 and y - top >= 0 and x + w + right <= width and y + h + bottom <= height
 
 
 def same_zoom_text(a, b, zx, zy):
@@ -362,6 +392,146 @@ def case_second_copy_brings_first_forward(desk, binary, german):
     order = [int(w, 16) for w in stacking.split("#")[1].replace(",", " ").split()]
     check(order.index(s.main) > order.index(cover_window), "the first copy is raised")
     check(s.proc.poll() is None, "the first copy keeps running")
+
+
+def case_about_keys(desk, binary, german):
+    s = Session(desk, binary, close_about=False)
+    s.close_about(key="Escape")
+    s.click("About")
+    s.about = desk.wait_window("About")
+    s.close_about(key="Return")  # OK has the focus when the box opens
+    check(s.proc.poll() is None, "the program goes on")
+
+
+def case_keyboard_walkthrough(desk, binary, german):
+    s = Session(desk, binary, close_about=False)
+    s.close_about(key="Return")
+    stage = s.shot()
+    check(focused_button(stage) == "Next", f"Next has the focus ({focused_button(stage)})")
+    memo = {stage.crop_bytes(MEMO_BOX)}
+    for key in ("Return", "space", "Return", "space", "Return"):
+        stage = s.press_and_wait(key)
+        memo.add(stage.crop_bytes(MEMO_BOX))
+    check(len(memo) == 6, f"six different explanations, saw {len(memo)}")
+    chart = s.chart_box()
+    check(stage.count(RED, chart) > 100 and stage.count(GREEN, chart) > 50,
+          "the principal axes in the last stage")
+    check(focused_button(stage) == "Compare", f"Compare has the focus ({focused_button(stage)})")
+    toggled = s.press_and_wait("space")
+    check(toggled.count(RED, chart) == 0, "Space on Compare hides the principal axes")
+    back = s.press_and_wait("Return")
+    check(back.count(RED, chart) > 100, "Return on Compare shows them again")
+
+
+def case_focus_both_ways(desk, binary, german):
+    s = Session(desk, binary, close_about=False)
+    s.close_about(key="Return")
+    seen = []
+    for key in ["Tab"] * 5 + ["shift+Tab"] * 4:
+        desk.press(key)
+        time.sleep(0.2)
+        seen.append(focused_button(s.shot()))
+    # Compare is disabled at the start; None is the zoom box, which has no frame.
+    want = ["Reset", "About", None, "Exit", "Next", "Exit", None, "About", "Reset"]
+    check(seen == want, f"focus went {seen}")
+
+
+def case_zoom_without_caret(desk, binary, german):
+    s = Session(desk, binary, close_about=False)
+    s.close_about(key="Return")
+    zx, zy = s.zoom_origin()
+    inner = (zx + 69, zy + 4, zx + 128, zy + 19)  # the text box inside its focus frame
+    frame_top = (zx + 68, zy + 3, zx + 129, zy + 4)
+    before = s.shot()
+    check(before.count((0, 0, 0), frame_top) == 0, "no focus frame before the focus comes")
+    desk.press("Tab", "Tab", "Tab")  # Next, Reset, About, the zoom box
+    time.sleep(0.2)
+    focused = s.shot()
+    check(focused_button(focused) is None, "the focus left the buttons for the zoom box")
+    check(focused.count((0, 0, 0), frame_top) > 15, "the zoom box shows a dotted focus frame")
+    for _ in range(8):  # more than a blink period
+        time.sleep(0.2)
+        now = desk.shot(s.main)
+        check(now.crop_bytes(inner) == before.crop_bytes(inner),
+              "no caret in the read-only zoom box")
+        check(now.crop_bytes(frame_top) == focused.crop_bytes(frame_top), "the frame stays")
+
+
+def case_zoom_after_about(desk, binary, german):
+    s = Session(desk, binary)
+    start = s.shot()
+    zx, zy = s.zoom_origin()
+    changed = start
+    for _ in range(2):
+        desk.click(s.main, zx + 65 + 65 + 3 + 9, zy + 5)
+        changed = s.changed_from(changed)
+    check(not same_zoom_text(changed, start, zx, zy), "the zoom text changed")
+    s.click("About")
+    s.about = desk.wait_window("About")
+    s.close_about(key="Escape")
+    after = s.changed_from(changed)
+    check(same_zoom_text(after, start, zx, zy), "the zoom box reads 0.80 again")
+    check(s.cube_box(after) == s.cube_box(start), "the picture is at 0.80 too")
+
+
+def case_scale_factor_2(desk, binary, german):
+    with Desktop(1920, 1080) as big:
+        big.env["QT_SCALE_FACTOR"] = "2"
+        s = Session(big, binary, close_about=False)
+        big.wait_active(s.about)
+        check(inside_screen(big, s.about, 1920, 1080),
+              f"About box on screen ({big.geometry(s.about)}, frame {big.frame_extents(s.about)})")
+        s.close_about(key="Return")
+        check(inside_screen(big, s.main, 1920, 1080),
+              f"main window on screen ({big.geometry(s.main)}, frame {big.frame_extents(s.main)})")
+        big.shot_root(os.path.join(os.environ.get("TMPDIR", "/tmp"), "mondel-e2e-scale2.png"))
+        # Made as small as it goes, it still fits.
+        big._run(["xdotool", "windowsize", str(s.main), "200", "200"])
+        time.sleep(0.5)
+        check(inside_screen(big, s.main, 1920, 1080), "the smallest main window fits")
+
+
+def case_second_copy_raises_minimised(desk, binary, german):
+    s = Session(desk, binary)
+    desk.minimise(s.main)
+    desk.poll(lambda: s.main not in desk.windows("^Principal Components$"), "the window to hide")
+    second = desk.start(binary, "again")
+    try:
+        code = second.wait(10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the second copy kept running")
+    check(code == 0, f"second copy exit code {code}")
+    desk.poll(lambda: s.main in desk.windows("^Principal Components$"), "the first window back")
+    desk.wait_active(s.main)
+    check(s.proc.poll() is None, "the first copy keeps running")
+
+
+def case_dark_palette(desk, binary, german):
+    if not glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqt6ct.so"):
+        raise Skipped("no qt6ct platform theme")
+    config = os.path.join(desk.dir, "home", ".config")
+    os.makedirs(os.path.join(config, "qt6ct"))
+    with open(os.path.join(config, "qt6ct", "qt6ct.conf"), "w") as f:
+        f.write("[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                "custom_palette=true\nstyle=Fusion\n")
+    desk.env.update(QT_QPA_PLATFORMTHEME="qt6ct", XDG_CONFIG_HOME=config)
+    keep = os.environ.get("TMPDIR", "/tmp")
+    s = Session(desk, binary, close_about=False)
+    about = desk.settle(s.about)
+    desk.shot(s.about, os.path.join(keep, "mondel-e2e-dark-about.png"))
+    dark = (0x42, 0x42, 0x45)  # the scheme's button face
+    check(about.pixel(4, 150) == dark, f"About box face {about.pixel(4, 150)}")
+    links = (160, 224, 529, 289)
+    check(about.count(BLUE, links) == 0, "no dark blue links on the dark face")
+    check(about.count((255, 255, 255), links) > 50, "the links in the light text colour")
+    s.close_about()
+    main = s.shot()
+    desk.shot(s.main, os.path.join(keep, "mondel-e2e-dark-main.png"))
+    check(main.pixel(350, 10) == dark, f"button panel face {main.pixel(350, 10)}")
+    memo = main.pixel(MEMO_BOX[2] - 2, MEMO_BOX[3] - 2)
+    check(sum(memo) < 3 * 0x60, f"memo background {memo}")
+    check(main.count(BLUE, s.chart_box()) > 200, "the points keep their colour")
+    check(main.count(CHART_BG, s.chart_box()) > 10000, "the chart keeps its own background")
 
 
 def case_view_keys(desk, binary, german):

@@ -145,6 +145,22 @@ TEST_F(HostProcess, SecondCopyWithoutHostEndsAtOnce)
     EXPECT_EQ(CountLines(ClientLog, "params-change"), 0);
 }
 
+TEST_F(HostProcess, SecondCopyWithoutHostForwardsToTheFirstCopyWindowWhenAsked)
+{
+    auto Options =
+        std::vector<std::string>{"--log", ClientLog, "--exe", Exe, "--local", "--serve", "3000"};
+    TChild First = StartClient(Options);
+    ASSERT_NE(WaitForLine(ClientLog, "loaded"), "");
+    const std::string SecondLog = Scratch.File("second.log");
+    TChild Second = StartClient(
+        {"--log", SecondLog, "--exe", Exe, "--local", "--forward-without-host"}, {"x", "y z"});
+    EXPECT_EQ(Second.Wait(5s), 0u);
+    EXPECT_NE(WaitForLine(SecondLog, "halt 0"), "");
+    EXPECT_NE(WaitForLine(ClientLog, "params-change count=2 1=x 2=y z"), "");
+    EXPECT_EQ(First.Wait(), 0u);
+    EXPECT_EQ(CountLines(ClientLog, "params-change"), 1);
+}
+
 TEST_F(HostProcess, CopiesStartedTogetherLeaveExactlyOneRunning)
 {
     std::vector<std::string> Logs;

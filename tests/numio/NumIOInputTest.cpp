@@ -326,15 +326,53 @@ TEST_F(NumIOInput, PastedTextIsValidatedLikeTyping)
     EXPECT_EQ(N->Text(), "134");
 }
 
-TEST_F(NumIOInput, TabMovesTheFocusOn)
+TEST_F(NumIOInput, TabMovesTheFocusOnAndShiftTabBack)
 {
-    ASSERT_TRUE(N->hasFocus());
-    Type(Qt::Key_Tab);
-    EXPECT_TRUE(Other->hasFocus());
-    N->setFocus();
+    auto* Last = new QLineEdit(&Window); // focus chain: N, Other, Last
+    Last->move(10, 90);
+    Last->show();
+    for (const bool ReadOnly : {false, true}) {
+        N->SetReadOnly(ReadOnly);
+        N->setFocus();
+        ASSERT_TRUE(N->hasFocus());
+        Type(Qt::Key_Tab);
+        EXPECT_TRUE(Other->hasFocus()) << "ReadOnly " << ReadOnly;
+        N->setFocus();
+        Type(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(Last->hasFocus()) << "ReadOnly " << ReadOnly;
+    }
+}
+
+TEST_F(NumIOInput, ReadOnlyControlTakesTheFocusWithoutACaret)
+{
     N->SetReadOnly(true);
-    Type(Qt::Key_Tab);
-    EXPECT_TRUE(Other->hasFocus()) << "a read-only control lets the focus go too";
+    Other->setFocus();
+    N->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(N->hasFocus());
+    EXPECT_FALSE(N->CaretOn());
+    // Instead of a caret, a dotted frame inside the box shows where the focus went.
+    const auto FrameDots = [this] {
+        const QImage I = N->Render();
+        int Dots = 0;
+        for (int X = N->LeftSpace() + 3; X < N->LeftSpace() + N->TextBoxWidth() - 1; ++X)
+            Dots += (I.pixel(X, 3) & 0xFFFFFFu) == 0;
+        return Dots;
+    };
+    const int Dots = FrameDots();
+    EXPECT_GT(Dots, N->TextBoxWidth() / 3);
+    EXPECT_LT(Dots, N->TextBoxWidth() * 2 / 3);
+    N->SetSelStart(0);
+    N->SetSelEnd(2);
+    Type(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(N->CaretOn()) << "a key the control takes shows no caret either";
+    Click(N->CharIndexToX(1), 10);
+    EXPECT_FALSE(N->CaretOn());
+    EXPECT_EQ(FrameDots(), 0) << "no frame once the mouse took over";
+    QTest::qWait(600); // a blink period
+    EXPECT_FALSE(N->CaretOn());
+    // Editable again: the caret blinks at once.
+    N->SetReadOnly(false);
+    EXPECT_TRUE(N->CaretOn());
 }
 
 TEST_F(NumIOInput, ClickInTheTextRowSetsTheCaret)

@@ -2,6 +2,7 @@
 // that logs what happens to it so process tests can follow it.
 //
 //   hostlink-client --log FILE [--exe PATH] [--title T] [--local] [--multistart]
+//                   [--forward-without-host]
 //                   [--timeout MS] [--die-after-loaded] [--do "VERB ARG"]... [--serve MS]
 //                   [-- ARGUMENTS...]
 //   hostlink-client --child-exit MS CODE MARKER   (sleeps, writes MARKER, exits with CODE)
@@ -34,6 +35,7 @@ struct TScript {
     std::string ExeName;
     std::string Title = "HostlinkClient";
     bool Local = false;
+    bool ForwardWithoutHost = false;
     bool MultiStart = false;
     bool DieAfterLoaded = false;
     int TimeoutMs = -1;
@@ -134,6 +136,8 @@ bool ParseScript(int argc, char** argv, TScript& S)
             S.Local = true;
         else if (A == "--multistart")
             S.MultiStart = true;
+        else if (A == "--forward-without-host")
+            S.ForwardWithoutHost = true;
         else if (A == "--die-after-loaded")
             S.DieAfterLoaded = true;
         else if (!HasValue)
@@ -174,6 +178,7 @@ int main(int argc, char** argv)
     App.ExeName = Script.ExeName;
     App.Arguments = Script.Arguments;
     App.Title = Script.Title;
+    App.ForwardWithoutHost = Script.ForwardWithoutHost;
     App.Terminate = [&] { Terminated = true; };
     App.TranslateComponent = [](TComponent*, TLexicor2000&) { Log("translate-form"); };
     App.Halt = [](int Code) {

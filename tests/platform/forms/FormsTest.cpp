@@ -6,11 +6,15 @@
 #include "platform/forms/Memo.h"
 #include "platform/forms/Panel.h"
 #include "platform/forms/PopupMenu.h"
+#include "platform/forms/ScreenFit.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/forms/Timer.h"
+#include "platform/gui/Canvas.h"
+#include "platform/gui/SystemColors.h"
 
 #include <QElapsedTimer>
 #include <QMetaProperty>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -74,6 +78,43 @@ TEST(TForm, DesignSizeAndConstraintsCountTheNominalFrame)
     EXPECT_EQ(Form.size(), QSize(600 - TForm::NominalFrameWidth, 594 - TForm::NominalFrameHeight));
     EXPECT_EQ(Form.minimumSize(),
               QSize(600 - TForm::NominalFrameWidth, 550 - TForm::NominalFrameHeight));
+}
+
+TEST(FitIntoArea, KeepsTheWholeWindowInsideTheAvailableArea)
+{
+    const QSize Frame(TForm::NominalFrameWidth, TForm::NominalFrameHeight);
+    const QSize Main(592, 567), MainMin(592, 523), About(543, 332);
+    struct TCase {
+        const char* Name;
+        QRect Area;
+        QSize Size, MinSize;
+        TScreenFit Expected;
+    } Cases[] = {
+        {"room to spare: centred, sizes kept",
+         {0, 0, 1024, 768},
+         Main,
+         MainMin,
+         {{212, 87}, Main, MainMin}},
+        // 1920 x 1080 at scale factor 2, a panel taking the top 30 pixels.
+        {"too low: height and minimum height shrink",
+         {0, 30, 960, 510},
+         Main,
+         MainMin,
+         {{180, 30}, {592, 483}, {592, 483}}},
+        {"the About box fits there", {0, 30, 960, 510}, About, About, {{204, 105}, About, About}},
+        {"smaller than the window both ways",
+         {100, 50, 300, 200},
+         Main,
+         MainMin,
+         {{100, 50}, {292, 173}, {292, 173}}},
+    };
+    for (const TCase& C : Cases) {
+        const TScreenFit Fit = FitIntoArea(C.Area, Frame, C.Size, C.MinSize);
+        EXPECT_EQ(Fit.FramePos, C.Expected.FramePos) << C.Name;
+        EXPECT_EQ(Fit.Size, C.Expected.Size) << C.Name;
+        EXPECT_EQ(Fit.MinSize, C.Expected.MinSize) << C.Name;
+        EXPECT_TRUE(C.Area.contains(QRect(Fit.FramePos, Fit.Size + Frame))) << C.Name;
+    }
 }
 
 TEST(TForm, OnActivateRunsOnlyWhenActivationComesFromAnotherForm)
@@ -262,6 +303,35 @@ TEST(TPanel, DrawsItsOuterAndInnerBevels)
     EXPECT_EQ(At(1, 1), Highlight);
     EXPECT_EQ(At(38, 18), Shadow);
     EXPECT_EQ(At(20, 10), ToQColor(clBtnFace));
+}
+
+TEST(TApplication, SystemColoursFollowADesktopPaletteAndFixedColoursStay)
+{
+    QPalette Dark(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20));
+    Dark.setColor(QPalette::Base, QColor(0x3D, 0x3D, 0x3D));
+    Dark.setColor(QPalette::Text, Qt::white);
+    Dark.setColor(QPalette::ButtonText, Qt::white);
+    Dark.setColor(QPalette::Link, QColor(0x09, 0x86, 0xD3));
+    Application->FollowDesktopPalette(Dark);
+    EXPECT_EQ(ColorToRGB(clBtnFace), 0x424245u);
+    EXPECT_EQ(ColorToRGB(clWindow), 0x3D3D3Du);
+    EXPECT_EQ(ColorToRGB(clWindowText), 0xFFFFFFu);
+    EXPECT_EQ(ColorToRGB(clBlue), 0x0000FFu);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0x42, 0x42, 0x45));
+    TPanel Panel(nullptr, nullptr);
+    Panel.resize(40, 20);
+    EXPECT_EQ(Panel.grab().toImage().pixelColor(20, 10), QColor(0x42, 0x42, 0x45));
+    // Fixed inks stay where they can be read and give way where they cannot.
+    EXPECT_EQ(ReadableOn(clYellow, clBtnFace, clBtnText), clYellow);
+    EXPECT_EQ(ReadableOn(clBlue, clBtnFace, clBtnText), clBtnText);
+    EXPECT_EQ(ReadableOn(clMaroon, clBtnFace, clBtnText), clBtnText);
+
+    // The style's own palette is no desktop palette: the classic colours come back.
+    Application->FollowDesktopPalette(Application->style()->standardPalette());
+    EXPECT_EQ(ColorToRGB(clBtnFace), 0xF0F0F0u);
+    EXPECT_EQ(ReadableOn(clBlue, clBtnFace, clBtnText), clBlue);
+    EXPECT_EQ(ReadableOn(clRed, clBtnFace, clBtnText), clRed);
+    EXPECT_EQ(ReadableOn(clMaroon, clBtnFace, clBtnText), clMaroon);
 }
 
 TEST(TMemo, EmptyPopupMenuShowsNothingOnARightClick)
