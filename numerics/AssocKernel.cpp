@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 // Speed comes from keeping several independent sums in flight: a single running sum is bound by
 // the latency of one addition per row, while up to eight sums of different pairs (or columns)
@@ -19,20 +20,43 @@ struct TPair {
     double D;
 };
 
-template <int W>
-void SumGroup(const double* const* Cols, std::int64_t Rows, double* Sum, double* SumSq)
+template <int W, bool Squared>
+void SumGroup(const double* const* Cols, std::int64_t Rows, const double* Offset, double* Sum)
 {
     std::array<double, W> S{};
-    std::array<double, W> Q{};
+    std::array<double, W> O;
+    std::copy_n(Offset, W, O.begin());
     for (std::int64_t R = 0; R < Rows; ++R)
 #pragma GCC unroll 4
         for (int C = 0; C < W; ++C) {
-            const double X = Cols[C][R];
-            S[C] += X;
-            Q[C] += X * X;
+            const double X = Cols[C][R] - O[C];
+            S[C] += Squared ? X * X : X;
         }
     std::copy(S.begin(), S.end(), Sum);
-    std::copy(Q.begin(), Q.end(), SumSq);
+}
+
+template <bool Squared>
+void ColumnSumsOf(TColumns Cols, std::int64_t Rows, const double* Offset, double* Sum)
+{
+    constexpr int Group = 4;
+    const int NrVars = static_cast<int>(Cols.size());
+    for (int C = 0; C < NrVars; C += Group) {
+        const double* const* G = Cols.data() + C;
+        switch (std::min(Group, NrVars - C)) {
+        case 1:
+            SumGroup<1, Squared>(G, Rows, Offset + C, Sum + C);
+            break;
+        case 2:
+            SumGroup<2, Squared>(G, Rows, Offset + C, Sum + C);
+            break;
+        case 3:
+            SumGroup<3, Squared>(G, Rows, Offset + C, Sum + C);
+            break;
+        default:
+            SumGroup<4, Squared>(G, Rows, Offset + C, Sum + C);
+            break;
+        }
+    }
 }
 
 template <int K, class TTerm>
@@ -59,8 +83,8 @@ void AccumulateBlock(const double* const* Ptrs, std::int64_t Rows, const TPair* 
 // All pairs of up to four variables in one pass, each row's values centred once: with so few
 // pairs the pass over the rows is the whole cost.
 template <int NV, class TTerm, bool Centred>
-void SmallPairSums(const std::vector<const double*>& Cols, std::int64_t Rows,
-                   const std::vector<double>& Mean, const TPair* Pairs, double* Acc)
+void SmallPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const TPair* Pairs,
+                   double* Acc)
 {
     constexpr int NP = NV * (NV + 1) / 2;
     std::array<const double*, NV> X;
@@ -68,7 +92,7 @@ void SmallPairSums(const std::vector<const double*>& Cols, std::int64_t Rows,
     for (int K = 0; K < NV; ++K) {
         X[K] = Cols[static_cast<std::size_t>(K)];
         if (Centred)
-            M[K] = Mean[static_cast<std::size_t>(K)];
+            M[K] = Mean[K];
     }
     std::array<double, NP> D;
     std::array<double, NP> S{};
@@ -91,8 +115,8 @@ void SmallPairSums(const std::vector<const double*>& Cols, std::int64_t Rows,
 }
 
 template <class TTerm, bool Centred>
-void SmallPairSumsFor(const std::vector<const double*>& Cols, std::int64_t Rows,
-                      const std::vector<double>& Mean, const TPair* Pairs, double* Acc)
+void SmallPairSumsFor(TColumns Cols, std::int64_t Rows, const double* Mean, const TPair* Pairs,
+                      double* Acc)
 {
     switch (Cols.size()) {
     case 1:
@@ -106,8 +130,8 @@ void SmallPairSumsFor(const std::vector<const double*>& Cols, std::int64_t Rows,
     }
 }
 
-void SmallPairSumsForMode(int Mode, const std::vector<const double*>& Cols, std::int64_t Rows,
-                          const std::vector<double>& Mean, const TPair* Pairs, double* Acc)
+void SmallPairSumsForMode(int Mode, TColumns Cols, std::int64_t Rows, const double* Mean,
+                          const TPair* Pairs, double* Acc)
 {
     if (Mode == 0)
         SmallPairSumsFor<TProductTerm, false>(Cols, Rows, Mean, Pairs, Acc);
@@ -152,45 +176,29 @@ std::int64_t ChunkRows(std::size_t NrVars)
 
 } // namespace
 
-void ColumnSums(const std::vector<const double*>& Cols, std::int64_t Rows, double* Sum,
-                double* SumSq)
+void ColumnSums(TColumns Cols, std::int64_t Rows, const double* Offset, bool Squared, double* Sum)
 {
-    constexpr int Group = 4;
-    const int NrVars = static_cast<int>(Cols.size());
-    for (int C = 0; C < NrVars; C += Group) {
-        const double* const* G = Cols.data() + C;
-        switch (std::min(Group, NrVars - C)) {
-        case 1:
-            SumGroup<1>(G, Rows, Sum + C, SumSq + C);
-            break;
-        case 2:
-            SumGroup<2>(G, Rows, Sum + C, SumSq + C);
-            break;
-        case 3:
-            SumGroup<3>(G, Rows, Sum + C, SumSq + C);
-            break;
-        default:
-            SumGroup<4>(G, Rows, Sum + C, SumSq + C);
-            break;
-        }
-    }
+    if (Squared)
+        ColumnSumsOf<true>(Cols, Rows, Offset, Sum);
+    else
+        ColumnSumsOf<false>(Cols, Rows, Offset, Sum);
 }
 
-std::vector<double> PairSums(int Mode, const std::vector<const double*>& Cols, std::int64_t Rows,
-                             const std::vector<double>& Mean, const std::vector<double>& Var)
+void PairSums(int Mode, TColumns Cols, std::int64_t Rows, const double* Mean, const double* Var,
+              double* Acc)
 {
     const std::size_t NrVars = Cols.size();
     const bool Centred = IsCentredMode(Mode);
     const bool Scaled = Mode == 2 || Mode == 3;
-    std::vector<TPair> Pairs;
-    Pairs.reserve(NrVars * (NrVars + 1) / 2);
+    TPerPair<TPair> Pairs(NrVars * (NrVars + 1) / 2);
+    std::size_t P = 0;
     for (int B = 0; B < static_cast<int>(NrVars); ++B)
         for (int J = 0; J <= B; ++J)
-            Pairs.push_back({B, J, Scaled ? CorrelationDivisor(Var[J], Var[B]) : 0.0});
-    std::vector<double> Acc(Pairs.size(), 0.0);
+            Pairs[P++] = {B, J, Scaled ? CorrelationDivisor(Var[J], Var[B]) : 0.0};
+    std::fill_n(Acc, Pairs.size(), 0.0);
     if (NrVars <= MaxSmallVars) {
-        SmallPairSumsForMode(Mode, Cols, Rows, Mean, Pairs.data(), Acc.data());
-        return Acc;
+        SmallPairSumsForMode(Mode, Cols, Rows, Mean, Pairs.data(), Acc);
+        return;
     }
 
     const TBlockFn* Table = BlockTableFor(Mode);
@@ -213,8 +221,7 @@ std::vector<double> PairSums(int Mode, const std::vector<const double*>& Cols, s
         }
         for (std::size_t P = 0; P < Pairs.size(); P += MaxBlock) {
             const std::size_t K = std::min<std::size_t>(MaxBlock, Pairs.size() - P);
-            Table[K - 1](Ptrs.data(), Len, Pairs.data() + P, Acc.data() + P);
+            Table[K - 1](Ptrs.data(), Len, Pairs.data() + P, Acc + P);
         }
     }
-    return Acc;
 }

@@ -3,9 +3,20 @@
 // by the fast kernels below, so both form every sum from the same terms in the same row order
 // and give bit-identical results.
 
+#include "numerics/SmallArray.h"
+
 #include <cmath>
 #include <cstdint>
-#include <vector>
+#include <span>
+
+// Row 1 of each selected variable; the rows of a variable follow contiguously.
+using TColumns = std::span<const double* const>;
+
+// Per-call scratch of one value per variable or per pair of variables; inline, so allocation
+// free, for up to InlineVars variables.
+constexpr std::size_t InlineVars = 8;
+template <class T> using TPerVar = TSmallArray<T, InlineVars>;
+template <class T> using TPerPair = TSmallArray<T, InlineVars*(InlineVars + 1) / 2>;
 
 // Terms of one row for a pair of variables. Covariance-like modes get centred values.
 struct TProductTerm {
@@ -24,20 +35,26 @@ inline bool IsCentredMode(int Mode)
     return Mode >= 1 && Mode <= 3;
 }
 
-// The divisor of the correlation modes for variables with variances VarB and VarJ.
+// The correlation modes measure a variable from its first value, so that a constant variable
+// gets exactly that value as its mean and 0 as its deviations.
+inline bool IsShiftedMode(int Mode)
+{
+    return Mode == 2 || Mode == 3;
+}
+
+// The divisor of the correlation modes for variables with variances VarB and VarJ. The product
+// of the roots neither overflows nor underflows wherever the correlation can be represented.
 inline double CorrelationDivisor(double VarJ, double VarB)
 {
-    const double D = std::sqrt(VarJ * VarB);
+    const double D = std::sqrt(VarJ) * std::sqrt(VarB);
     return D == 0 ? 1e-38 : D;
 }
 
-// Column sums and sums of squares, each formed over the rows in order. Cols[k] points to the
-// first of Rows contiguous values of variable k.
-void ColumnSums(const std::vector<const double*>& Cols, std::int64_t Rows, double* Sum,
-                double* SumSq);
+// Per variable k, over the rows in order from 0: the sum of x - Offset[k], or of its square.
+void ColumnSums(TColumns Cols, std::int64_t Rows, const double* Offset, bool Squared, double* Sum);
 
-// The per-pair sums of Mode's term for every pair (b, j), j <= b, in the order b = 1..nv,
-// j = 1..b; Mean and Var are used by the centred modes only. Each sum starts at 0 and runs over
-// the rows in order. Works on any number of rows in cache-sized chunks.
-std::vector<double> PairSums(int Mode, const std::vector<const double*>& Cols, std::int64_t Rows,
-                             const std::vector<double>& Mean, const std::vector<double>& Var);
+// Into Acc, the per-pair sums of Mode's term for every pair (b, j), j <= b, in the order
+// b = 1..nv, j = 1..b; Mean and Var are used by the centred modes only. Each sum starts at 0 and
+// runs over the rows in order. Works on any number of rows in cache-sized chunks.
+void PairSums(int Mode, TColumns Cols, std::int64_t Rows, const double* Mean, const double* Var,
+              double* Acc);
