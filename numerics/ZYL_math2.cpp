@@ -37,13 +37,13 @@ void AddProgress(std::int64_t Steps)
 
 // ---- association matrix ------------------------------------------------------------------
 
-// Per variable: where its sums are taken from, its mean (centred modes) and its variance
-// (correlation modes); zeros where the mode needs none.
+// Per variable: where its sums are taken from, its mean (centred modes) and the scale of its
+// deviations (correlation modes); zeros where the mode needs none.
 struct TColumnStats {
-    explicit TColumnStats(std::size_t NrVars) : Shift(NrVars), Mean(NrVars), Var(NrVars) {}
+    explicit TColumnStats(std::size_t NrVars) : Shift(NrVars), Mean(NrVars), Scale(NrVars) {}
     TPerVar<double> Shift;
     TPerVar<double> Mean;
-    TPerVar<double> Var;
+    TPerVar<double> Scale;
 };
 
 // Sum holds the sums of x - Shift: the first value of a variable in the correlation modes, whose
@@ -54,12 +54,17 @@ void SetMeans(TColumnStats& S, const TPerVar<double>& Sum, double N)
         S.Mean[K] = S.Shift[K] + Sum[K] / N;
 }
 
-// From the sums of squared deviations from the means, a second pass: no cancellation, and
-// exactly 0 for a constant variable.
-void SetVariances(TColumnStats& S, const TPerVar<double>& SqSum, double N)
+// The variances come from the sums of squared deviations from the means, a second pass: no
+// cancellation, and exactly 0 for a constant variable. False when one is not a finite number.
+bool SetScales(TColumnStats& S, const TPerVar<double>& SqSum, double N)
 {
-    for (std::size_t K = 0; K < SqSum.size(); ++K)
-        S.Var[K] = SqSum[K] / (N - 1);
+    bool Finite = true;
+    for (std::size_t K = 0; K < SqSum.size(); ++K) {
+        const double Var = SqSum[K] / (N - 1);
+        Finite = Finite && std::isfinite(Var);
+        S.Scale[K] = CorrelationScale(Var);
+    }
+    return Finite;
 }
 
 // False when the entry is not a finite number: the data held NaN or infinity, or the sums
@@ -76,16 +81,17 @@ template <class TDest> bool StoreEntry(TDest& Dest, int B, int J, double Sum, do
     return std::isfinite(V);
 }
 
-template <class TTerm>
-double PairSumLiteral(const TMatrix& Data, int ColB, int ColJ, int LoRow, int HiRow, double MeanB,
-                      double MeanJ, double D, bool Centred)
+template <class TTerm, TPrep Prep>
+double PairSumLiteral(const TMatrix& Data, int ColB, int ColJ, int LoRow, int HiRow,
+                      const TColumnStats& Stats, std::size_t IB, std::size_t IJ)
 {
     const TTerm Term;
     double Sum = 0;
     for (std::int64_t R = LoRow; R <= HiRow; ++R) {
         const double XB = Data.Elem(ColB, static_cast<int>(R));
         const double XJ = Data.Elem(ColJ, static_cast<int>(R));
-        Sum += Centred ? Term(XB - MeanB, XJ - MeanJ, D) : Term(XB, XJ, D);
+        Sum += Term(Prepare<Prep>(XB, Stats.Mean[IB], Stats.Scale[IB]),
+                    Prepare<Prep>(XJ, Stats.Mean[IJ], Stats.Scale[IJ]));
     }
     return Sum;
 }
@@ -100,7 +106,7 @@ bool CovarLiteral(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int L
     const auto Size = static_cast<std::size_t>(NrVars);
     TColumnStats Stats(Size);
     if (Mode > 0) {
-        if (IsShiftedMode(Mode))
+        if (IsCorrelationMode(Mode))
             for (int C = 0; C < NrVars; ++C)
                 Stats.Shift[static_cast<std::size_t>(C)] = Data.Elem(LoCol + C, LoRow);
         TPerVar<double> Sum(Size);
@@ -113,7 +119,8 @@ bool CovarLiteral(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int L
         }
         SetMeans(Stats, Sum, N);
     }
-    if (IsShiftedMode(Mode)) {
+    bool Finite = true;
+    if (IsCorrelationMode(Mode)) {
         TPerVar<double> SqSum(Size);
         for (std::int64_t R = LoRow; R <= HiRow; ++R)
             for (int C = 0; C < NrVars; ++C) {
@@ -121,9 +128,8 @@ bool CovarLiteral(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int L
                 const double X = Data.Elem(LoCol + C, static_cast<int>(R)) - Stats.Mean[K];
                 SqSum[K] += X * X;
             }
-        SetVariances(Stats, SqSum, N);
+        Finite = SetScales(Stats, SqSum, N);
     }
-    bool Finite = true;
     for (int B = 1; B <= NrVars; ++B) {
         if (ProcessAborted)
             break;
@@ -132,16 +138,9 @@ bool CovarLiteral(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int L
             const auto IB = static_cast<std::size_t>(B - 1), IJ = static_cast<std::size_t>(J - 1);
             const int ColB = LoCol + B - 1, ColJ = LoCol + J - 1;
             double Sum = 0;
-            if (Mode == 0 || Mode == 1)
-                Sum = PairSumLiteral<TProductTerm>(Data, ColB, ColJ, LoRow, HiRow, Stats.Mean[IB],
-                                                   Stats.Mean[IJ], 0, Mode == 1);
-            else if (Mode == 2 || Mode == 3)
-                Sum = PairSumLiteral<TScaledProductTerm>(
-                    Data, ColB, ColJ, LoRow, HiRow, Stats.Mean[IB], Stats.Mean[IJ],
-                    CorrelationDivisor(Stats.Var[IJ], Stats.Var[IB]), true);
-            else if (Mode == 4)
-                Sum = PairSumLiteral<TSquaredDiffTerm>(Data, ColB, ColJ, LoRow, HiRow, 0, 0, 0,
-                                                       false);
+            ForMode(Mode, [&]<class TTerm, TPrep Prep>() {
+                Sum = PairSumLiteral<TTerm, Prep>(Data, ColB, ColJ, LoRow, HiRow, Stats, IB, IJ);
+            });
             Finite = StoreEntry(Dest, B, J, Sum, N, Mode) && Finite;
         }
     }
@@ -163,24 +162,23 @@ bool CovarFast(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int LoRo
 
     TColumnStats Stats(Size);
     if (IsCentredMode(Mode)) {
-        if (IsShiftedMode(Mode))
+        if (IsCorrelationMode(Mode))
             for (std::size_t K = 0; K < Size; ++K)
                 Stats.Shift[K] = Cols[K][0];
         TPerVar<double> Sum(Size);
         ColumnSums(Columns, Rows, Stats.Shift.data(), false, Sum.data());
         SetMeans(Stats, Sum, N);
     }
-    if (IsShiftedMode(Mode)) {
+    bool Finite = true;
+    if (IsCorrelationMode(Mode)) {
         TPerVar<double> SqSum(Size);
         ColumnSums(Columns, Rows, Stats.Mean.data(), true, SqSum.data());
-        SetVariances(Stats, SqSum, N);
+        Finite = SetScales(Stats, SqSum, N);
     }
     if (Mode > 0)
         AddProgress(Rows);
     TPerPair<double> Sums(Size * (Size + 1) / 2);
-    if (Mode >= 0 && Mode <= 4)
-        PairSums(Mode, Columns, Rows, Stats.Mean.data(), Stats.Var.data(), Sums.data());
-    bool Finite = true;
+    PairSums(Mode, Columns, Rows, Stats.Mean.data(), Stats.Scale.data(), Sums.data());
     std::size_t P = 0;
     for (int B = 1; B <= NrVars; ++B)
         for (int J = 1; J <= B; ++J, ++P)
@@ -215,7 +213,7 @@ private:
                static_cast<std::size_t>(Row - 1);
     }
     int FN;
-    TSmallArray<double, InlineVars * InlineVars> FCells;
+    TSmallArray<double, HandfulOfVars * HandfulOfVars> FCells;
 };
 
 bool Observed(const TMatrix& M)

@@ -11,14 +11,15 @@ namespace {
 
 // The association matrix written out step by step through the bounds-tolerant accessor, with
 // no attempt at speed: the reference the library must match bit for bit. The correlation modes
-// take their means from the first value and their variances from a second pass.
+// take their means from the first value and their variances from a second pass, and divide by
+// D = sqrt(var b) * sqrt(var j) as a scale 1/sqrt(var) on each deviation, 0 where var = 0.
 std::vector<double> LiteralCovar(const TMatrix& Data, int LoCol, int HiCol, int LoRow, int HiRow,
                                  int Mode)
 {
     const int NV = HiCol - LoCol + 1;
     const double N = HiRow - LoRow + 1;
     const bool Correlation = Mode == 2 || Mode == 3;
-    std::vector<double> Sum(NV + 1, 0.0), Shift(NV + 1, 0.0), Mean(NV + 1), Var(NV + 1, 0.0);
+    std::vector<double> Sum(NV + 1, 0.0), Shift(NV + 1, 0.0), Mean(NV + 1), Scale(NV + 1, 0.0);
     if (Mode > 0) {
         for (int K = 1; K <= NV && Correlation; ++K)
             Shift[K] = Data.Elem(LoCol + K - 1, LoRow);
@@ -32,17 +33,16 @@ std::vector<double> LiteralCovar(const TMatrix& Data, int LoCol, int HiCol, int 
         for (int R = LoRow; R <= HiRow; ++R)
             for (int C = LoCol; C <= HiCol; ++C) {
                 const double X = Data.Elem(C, R) - Mean[C - LoCol + 1];
-                Var[C - LoCol + 1] += X * X;
+                Scale[C - LoCol + 1] += X * X;
             }
-        for (int K = 1; K <= NV; ++K)
-            Var[K] /= N - 1;
+        for (int K = 1; K <= NV; ++K) {
+            const double Var = Scale[K] / (N - 1);
+            Scale[K] = Var == 0 ? 0 : 1 / std::sqrt(Var);
+        }
     }
     std::vector<double> Out(NV * NV);
     for (int B = 1; B <= NV; ++B)
         for (int J = 1; J <= B; ++J) {
-            double D = std::sqrt(Var[J]) * std::sqrt(Var[B]);
-            if (D == 0)
-                D = 1e-38;
             double S = 0;
             for (int R = LoRow; R <= HiRow; ++R) {
                 const double XB = Data.Elem(LoCol + B - 1, R);
@@ -56,7 +56,7 @@ std::vector<double> LiteralCovar(const TMatrix& Data, int LoCol, int HiCol, int 
                     break;
                 case 2:
                 case 3:
-                    S += (XB - Mean[B]) * (XJ - Mean[J]) / D;
+                    S += (XB - Mean[B]) * Scale[B] * ((XJ - Mean[J]) * Scale[J]);
                     break;
                 case 4:
                     S += (XB - XJ) * (XB - XJ);
@@ -157,7 +157,8 @@ TEST(CalcCovar, MatchesLiteralComputationBitForBit)
     struct TBlock {
         int LoCol, HiCol, LoRow, HiRow;
     };
-    const TBlock Blocks[] = {{1, 13, 1, 3000}, {2, 4, 7, 2100}, {5, 5, 1, 2}, {0, 3, -2, 40}};
+    const TBlock Blocks[] = {{1, 13, 1, 3000}, {2, 4, 7, 2100}, {3, 4, 1, 3000},
+                             {6, 9, 10, 2999}, {5, 5, 1, 2},    {0, 3, -2, 40}};
     for (const int Mode : {0, 1, 2, 3, 4, 9})
         for (const TBlock& B : Blocks)
             for (const bool Listened : {false, true}) {
