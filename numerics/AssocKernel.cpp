@@ -19,40 +19,43 @@ struct TPair {
     int J;
 };
 
-template <int W, bool Squared>
+template <int W, TColumnSum Kind>
 void SumGroup(const double* const* Cols, std::int64_t Rows, const double* Offset, double* Sum)
 {
     std::array<double, W> S{};
-    std::array<double, W> O;
-    std::copy_n(Offset, W, O.begin());
+    std::array<double, W> O{};
+    if constexpr (Kind != TColumnSum::Value)
+        std::copy_n(Offset, W, O.begin());
     for (std::int64_t R = 0; R < Rows; ++R)
 #pragma GCC unroll 4
         for (int C = 0; C < W; ++C) {
-            const double X = Cols[C][R] - O[C];
-            S[C] += Squared ? X * X : X;
+            // A subtraction of 0 would still lengthen each step of the sum.
+            const double X = Kind == TColumnSum::Value ? Cols[C][R] : Cols[C][R] - O[C];
+            S[C] += Kind == TColumnSum::SquaredDeviation ? X * X : X;
         }
     std::copy(S.begin(), S.end(), Sum);
 }
 
-template <bool Squared>
+template <TColumnSum Kind>
 void ColumnSumsOf(TColumns Cols, std::int64_t Rows, const double* Offset, double* Sum)
 {
     constexpr int Group = 4;
     const int NrVars = static_cast<int>(Cols.size());
     for (int C = 0; C < NrVars; C += Group) {
         const double* const* G = Cols.data() + C;
+        const double* O = Kind == TColumnSum::Value ? nullptr : Offset + C;
         switch (std::min(Group, NrVars - C)) {
         case 1:
-            SumGroup<1, Squared>(G, Rows, Offset + C, Sum + C);
+            SumGroup<1, Kind>(G, Rows, O, Sum + C);
             break;
         case 2:
-            SumGroup<2, Squared>(G, Rows, Offset + C, Sum + C);
+            SumGroup<2, Kind>(G, Rows, O, Sum + C);
             break;
         case 3:
-            SumGroup<3, Squared>(G, Rows, Offset + C, Sum + C);
+            SumGroup<3, Kind>(G, Rows, O, Sum + C);
             break;
         default:
-            SumGroup<4, Squared>(G, Rows, Offset + C, Sum + C);
+            SumGroup<4, Kind>(G, Rows, O, Sum + C);
             break;
         }
     }
@@ -208,12 +211,17 @@ void ChunkedPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const
 
 } // namespace
 
-void ColumnSums(TColumns Cols, std::int64_t Rows, const double* Offset, bool Squared, double* Sum)
+void ColumnSums(TColumns Cols, std::int64_t Rows, TColumnSum Kind, const double* Offset,
+                double* Sum)
 {
-    if (Squared)
-        ColumnSumsOf<true>(Cols, Rows, Offset, Sum);
-    else
-        ColumnSumsOf<false>(Cols, Rows, Offset, Sum);
+    switch (Kind) {
+    case TColumnSum::Value:
+        return ColumnSumsOf<TColumnSum::Value>(Cols, Rows, Offset, Sum);
+    case TColumnSum::Shifted:
+        return ColumnSumsOf<TColumnSum::Shifted>(Cols, Rows, Offset, Sum);
+    case TColumnSum::SquaredDeviation:
+        return ColumnSumsOf<TColumnSum::SquaredDeviation>(Cols, Rows, Offset, Sum);
+    }
 }
 
 void PairSums(int Mode, TColumns Cols, std::int64_t Rows, const double* Mean, const double* Scale,

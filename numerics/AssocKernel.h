@@ -88,8 +88,16 @@ inline double CorrelationScale(double Var)
     return Var == 0 ? 0.0 : 1 / std::sqrt(Var);
 }
 
-// Per variable k, over the rows in order from 0: the sum of x - Offset[k], or of its square.
-void ColumnSums(TColumns Cols, std::int64_t Rows, const double* Offset, bool Squared, double* Sum);
+// What ColumnSums adds up for a value x of variable k.
+enum class TColumnSum {
+    Value,           // x
+    Shifted,         // x - Offset[k]
+    SquaredDeviation // (x - Offset[k])^2
+};
+
+// Per variable k, over the rows in order from 0, the sum of Kind; Offset is not read for Value.
+void ColumnSums(TColumns Cols, std::int64_t Rows, TColumnSum Kind, const double* Offset,
+                double* Sum);
 
 // Into Acc, the per-pair sums of Mode's term for every pair (b, j), j <= b, in the order
 // b = 1..nv, j = 1..b; Mean and Scale are used by the modes whose values need them. Each sum

@@ -166,13 +166,14 @@ bool CovarFast(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int LoRo
             for (std::size_t K = 0; K < Size; ++K)
                 Stats.Shift[K] = Cols[K][0];
         TPerVar<double> Sum(Size);
-        ColumnSums(Columns, Rows, Stats.Shift.data(), false, Sum.data());
+        ColumnSums(Columns, Rows, IsCorrelationMode(Mode) ? TColumnSum::Shifted : TColumnSum::Value,
+                   Stats.Shift.data(), Sum.data());
         SetMeans(Stats, Sum, N);
     }
     bool Finite = true;
     if (IsCorrelationMode(Mode)) {
         TPerVar<double> SqSum(Size);
-        ColumnSums(Columns, Rows, Stats.Mean.data(), true, SqSum.data());
+        ColumnSums(Columns, Rows, TColumnSum::SquaredDeviation, Stats.Mean.data(), SqSum.data());
         Finite = SetScales(Stats, SqSum, N);
     }
     if (Mode > 0)
