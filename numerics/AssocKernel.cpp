@@ -135,6 +135,37 @@ void SmallPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const d
         }
 }
 
+// The walkthrough's three variables a, b, d: the six pairs in three products of vectors,
+// [a b]*[a b], [b d]*[a a] and [d d]*[b d], with no lane wasted and fewer shuffles than the
+// general grouping needs. Summed as in SmallPairSums.
+template <class TTerm, TPrep Prep>
+void ThreePairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const double* Scale,
+                   double* Acc)
+{
+    const double *XA = Cols[0], *XB = Cols[1], *XD = Cols[2];
+    TVec2 MAB{}, MD{}, SAB{}, SD{};
+    if constexpr (Prep != TPrep::Raw) {
+        MAB = TVec2{Mean[0], Mean[1]};
+        MD = TVec2{Mean[2], 0};
+    }
+    if constexpr (Prep == TPrep::Standardised) {
+        SAB = TVec2{Scale[0], Scale[1]};
+        SD = TVec2{Scale[2], 0};
+    }
+    TVec2 AABB{}, BADA{}, DBDD{};
+    const TTerm Term;
+    for (std::int64_t R = 0; R < Rows; ++R) {
+        const TVec2 AB = Prepare<Prep>(TVec2{XA[R], XB[R]}, MAB, SAB);
+        const TVec2 D0 = Prepare<Prep>(TVec2{XD[R], 0}, MD, SD);
+        const TVec2 BD = __builtin_shufflevector(AB, D0, 1, 2);
+        AABB += Term(AB, AB);
+        BADA += Term(BD, __builtin_shufflevector(AB, AB, 0, 0));
+        DBDD += Term(__builtin_shufflevector(D0, D0, 0, 0), BD);
+    }
+    const double Sums[] = {AABB[0], BADA[0], AABB[1], BADA[1], DBDD[0], DBDD[1]};
+    std::copy(std::begin(Sums), std::end(Sums), Acc);
+}
+
 template <class TTerm, TPrep Prep>
 void SmallPairSumsFor(TColumns Cols, std::int64_t Rows, const double* Mean, const double* Scale,
                       double* Acc)
@@ -145,7 +176,7 @@ void SmallPairSumsFor(TColumns Cols, std::int64_t Rows, const double* Mean, cons
     case 2:
         return SmallPairSums<2, TTerm, Prep>(Cols, Rows, Mean, Scale, Acc);
     case 3:
-        return SmallPairSums<3, TTerm, Prep>(Cols, Rows, Mean, Scale, Acc);
+        return ThreePairSums<TTerm, Prep>(Cols, Rows, Mean, Scale, Acc);
     default:
         return SmallPairSums<4, TTerm, Prep>(Cols, Rows, Mean, Scale, Acc);
     }
