@@ -18,32 +18,32 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-// The best of several batches, in microseconds per call.
-double BestMicros(const std::function<void()>& Fn)
+// Microseconds per call over a batch of at least 20 ms.
+double BatchMicros(const std::function<void()>& Fn)
 {
-    double Best = 1e300;
-    for (int Batch = 0; Batch < 7; ++Batch) {
-        int Calls = 0;
-        const auto T0 = TClock::now();
-        std::chrono::duration<double, std::micro> Spent{};
-        do {
-            Fn();
-            ++Calls;
-            Spent = TClock::now() - T0;
-        } while (Spent.count() < 20000);
-        Best = std::min(Best, Spent.count() / Calls);
-    }
-    return Best;
+    int Calls = 0;
+    const auto T0 = TClock::now();
+    std::chrono::duration<double, std::micro> Spent{};
+    do {
+        Fn();
+        ++Calls;
+        Spent = TClock::now() - T0;
+    } while (Spent.count() < 20000);
+    return Spent.count() / Calls;
 }
 
-// Runs Fn in the benchmark loop and reports the ratio to the floor.
+// Runs Fn in the benchmark loop and reports the ratio to the floor: the best of batches that
+// alternate between the two, so that a change in the machine's load hits both alike.
 void TimeAgainstFloor(benchmark::State& State, const std::function<void()>& Fn,
                       const std::function<void()>& Floor, double Limit)
 {
     for (auto _ : State)
         Fn();
-    const double Own = BestMicros(Fn);
-    const double FloorUs = BestMicros(Floor);
+    double Own = 1e300, FloorUs = 1e300;
+    for (int Batch = 0; Batch < 9; ++Batch) {
+        Own = std::min(Own, BatchMicros(Fn));
+        FloorUs = std::min(FloorUs, BatchMicros(Floor));
+    }
     State.counters["floor_us"] = FloorUs;
     State.counters["x_floor"] = Own / FloorUs;
     State.counters["limit"] = Limit;
