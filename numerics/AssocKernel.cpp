@@ -19,43 +19,40 @@ struct TPair {
     int J;
 };
 
-template <int W, TColumnSum Kind>
-void SumGroup(const double* const* Cols, std::int64_t Rows, const double* Offset, double* Sum)
+template <int W, bool Shifted>
+void SumGroup(const double* const* Cols, std::int64_t Rows, const double* Shift, double* Sum)
 {
     std::array<double, W> S{};
     std::array<double, W> O{};
-    if constexpr (Kind != TColumnSum::Value)
-        std::copy_n(Offset, W, O.begin());
+    if constexpr (Shifted)
+        std::copy_n(Shift, W, O.begin());
     for (std::int64_t R = 0; R < Rows; ++R)
 #pragma GCC unroll 4
-        for (int C = 0; C < W; ++C) {
-            // A subtraction of 0 would still lengthen each step of the sum.
-            const double X = Kind == TColumnSum::Value ? Cols[C][R] : Cols[C][R] - O[C];
-            S[C] += Kind == TColumnSum::SquaredDeviation ? X * X : X;
-        }
+        for (int C = 0; C < W; ++C)
+            S[C] += Shifted ? Cols[C][R] - O[C] : Cols[C][R];
     std::copy(S.begin(), S.end(), Sum);
 }
 
-template <TColumnSum Kind>
-void ColumnSumsOf(TColumns Cols, std::int64_t Rows, const double* Offset, double* Sum)
+template <bool Shifted>
+void ColumnSumsOf(TColumns Cols, std::int64_t Rows, const double* Shift, double* Sum)
 {
     constexpr int Group = 4;
     const int NrVars = static_cast<int>(Cols.size());
     for (int C = 0; C < NrVars; C += Group) {
         const double* const* G = Cols.data() + C;
-        const double* O = Kind == TColumnSum::Value ? nullptr : Offset + C;
+        const double* O = Shifted ? Shift + C : nullptr;
         switch (std::min(Group, NrVars - C)) {
         case 1:
-            SumGroup<1, Kind>(G, Rows, O, Sum + C);
+            SumGroup<1, Shifted>(G, Rows, O, Sum + C);
             break;
         case 2:
-            SumGroup<2, Kind>(G, Rows, O, Sum + C);
+            SumGroup<2, Shifted>(G, Rows, O, Sum + C);
             break;
         case 3:
-            SumGroup<3, Kind>(G, Rows, O, Sum + C);
+            SumGroup<3, Shifted>(G, Rows, O, Sum + C);
             break;
         default:
-            SumGroup<4, Kind>(G, Rows, O, Sum + C);
+            SumGroup<4, Shifted>(G, Rows, O, Sum + C);
             break;
         }
     }
@@ -93,20 +90,17 @@ TVec2 Swapped(TVec2 V)
 // Term(W[g], Swapped(W[h])) the others. Every lane is a sum of its own, added row by row in
 // order, so the sums are those of the plain loop; with so few pairs the pass is the whole cost.
 template <int NV, class TTerm, TPrep Prep>
-void SmallPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const double* Scale,
-                   double* Acc)
+void SmallPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc)
 {
     constexpr int NG = (NV + 1) / 2;
     const auto Lane = [&](const double* Values, int K) { return K < NV ? Values[K] : 0.0; };
     std::array<const double*, 2 * NG> X{};
-    std::array<TVec2, NG> M{}, Sc{};
+    std::array<TVec2, NG> M{};
     for (int G = 0; G < NG; ++G) {
         for (int K = 2 * G; K < std::min(2 * G + 2, NV); ++K)
             X[static_cast<std::size_t>(K)] = Cols[static_cast<std::size_t>(K)];
         if constexpr (Prep != TPrep::Raw)
             M[G] = TVec2{Mean[2 * G], Lane(Mean, 2 * G + 1)};
-        if constexpr (Prep == TPrep::Standardised)
-            Sc[G] = TVec2{Scale[2 * G], Lane(Scale, 2 * G + 1)};
     }
     // Straight[g][h] and Crossed[g][h], h <= g: the sums of Term(W[g], W[h]) and of
     // Term(W[g], Swapped(W[h])).
@@ -116,8 +110,7 @@ void SmallPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const d
         std::array<TVec2, NG> W;
 #pragma GCC unroll 2
         for (int G = 0; G < NG; ++G)
-            W[G] = Prepare<Prep>(TVec2{X[2 * G][R], 2 * G + 1 < NV ? X[2 * G + 1][R] : 0.0}, M[G],
-                                 Sc[G]);
+            W[G] = Prepare<Prep>(TVec2{X[2 * G][R], 2 * G + 1 < NV ? X[2 * G + 1][R] : 0.0}, M[G]);
 #pragma GCC unroll 2
         for (int G = 0; G < NG; ++G)
 #pragma GCC unroll 2
@@ -139,24 +132,19 @@ void SmallPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const d
 // [a b]*[a b], [b d]*[a a] and [d d]*[b d], with no lane wasted and fewer shuffles than the
 // general grouping needs. Summed as in SmallPairSums.
 template <class TTerm, TPrep Prep>
-void ThreePairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const double* Scale,
-                   double* Acc)
+void ThreePairSums(TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc)
 {
     const double *XA = Cols[0], *XB = Cols[1], *XD = Cols[2];
-    TVec2 MAB{}, MD{}, SAB{}, SD{};
+    TVec2 MAB{}, MD{};
     if constexpr (Prep != TPrep::Raw) {
         MAB = TVec2{Mean[0], Mean[1]};
         MD = TVec2{Mean[2], 0};
     }
-    if constexpr (Prep == TPrep::Standardised) {
-        SAB = TVec2{Scale[0], Scale[1]};
-        SD = TVec2{Scale[2], 0};
-    }
     TVec2 AABB{}, BADA{}, DBDD{};
     const TTerm Term;
     for (std::int64_t R = 0; R < Rows; ++R) {
-        const TVec2 AB = Prepare<Prep>(TVec2{XA[R], XB[R]}, MAB, SAB);
-        const TVec2 D0 = Prepare<Prep>(TVec2{XD[R], 0}, MD, SD);
+        const TVec2 AB = Prepare<Prep>(TVec2{XA[R], XB[R]}, MAB);
+        const TVec2 D0 = Prepare<Prep>(TVec2{XD[R], 0}, MD);
         const TVec2 BD = __builtin_shufflevector(AB, D0, 1, 2);
         AABB += Term(AB, AB);
         BADA += Term(BD, __builtin_shufflevector(AB, AB, 0, 0));
@@ -167,18 +155,17 @@ void ThreePairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const d
 }
 
 template <class TTerm, TPrep Prep>
-void SmallPairSumsFor(TColumns Cols, std::int64_t Rows, const double* Mean, const double* Scale,
-                      double* Acc)
+void SmallPairSumsFor(TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc)
 {
     switch (Cols.size()) {
     case 1:
-        return SmallPairSums<1, TTerm, Prep>(Cols, Rows, Mean, Scale, Acc);
+        return SmallPairSums<1, TTerm, Prep>(Cols, Rows, Mean, Acc);
     case 2:
-        return SmallPairSums<2, TTerm, Prep>(Cols, Rows, Mean, Scale, Acc);
+        return SmallPairSums<2, TTerm, Prep>(Cols, Rows, Mean, Acc);
     case 3:
-        return ThreePairSums<TTerm, Prep>(Cols, Rows, Mean, Scale, Acc);
+        return ThreePairSums<TTerm, Prep>(Cols, Rows, Mean, Acc);
     default:
-        return SmallPairSums<4, TTerm, Prep>(Cols, Rows, Mean, Scale, Acc);
+        return SmallPairSums<4, TTerm, Prep>(Cols, Rows, Mean, Acc);
     }
 }
 
@@ -205,8 +192,7 @@ std::int64_t ChunkRows(std::size_t NrVars)
 // Many variables: chunk by chunk, the prepared values of every variable go to scratch (raw
 // values are used in place), then each block of up to MaxBlock pairs passes over them.
 template <class TTerm, TPrep Prep>
-void ChunkedPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const double* Scale,
-                     double* Acc)
+void ChunkedPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc)
 {
     const std::size_t NrVars = Cols.size();
     std::vector<TPair> Pairs;
@@ -227,9 +213,8 @@ void ChunkedPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const
             } else {
                 double* Out = Scratch.data() + K * static_cast<std::size_t>(Chunk);
                 const double M = Mean[K];
-                const double Sc = Prep == TPrep::Standardised ? Scale[K] : 0.0;
                 for (std::int64_t R = 0; R < Len; ++R)
-                    Out[R] = Prepare<Prep>(In[R], M, Sc);
+                    Out[R] = Prepare<Prep>(In[R], M);
                 Ptrs[K] = Out;
             }
         }
@@ -242,27 +227,21 @@ void ChunkedPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, const
 
 } // namespace
 
-void ColumnSums(TColumns Cols, std::int64_t Rows, TColumnSum Kind, const double* Offset,
-                double* Sum)
+void ColumnSums(TColumns Cols, std::int64_t Rows, const double* Shift, double* Sum)
 {
-    switch (Kind) {
-    case TColumnSum::Value:
-        return ColumnSumsOf<TColumnSum::Value>(Cols, Rows, Offset, Sum);
-    case TColumnSum::Shifted:
-        return ColumnSumsOf<TColumnSum::Shifted>(Cols, Rows, Offset, Sum);
-    case TColumnSum::SquaredDeviation:
-        return ColumnSumsOf<TColumnSum::SquaredDeviation>(Cols, Rows, Offset, Sum);
-    }
+    if (Shift)
+        ColumnSumsOf<true>(Cols, Rows, Shift, Sum);
+    else
+        ColumnSumsOf<false>(Cols, Rows, nullptr, Sum);
 }
 
-void PairSums(int Mode, TColumns Cols, std::int64_t Rows, const double* Mean, const double* Scale,
-              double* Acc)
+void PairSums(int Mode, TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc)
 {
     std::fill_n(Acc, Cols.size() * (Cols.size() + 1) / 2, 0.0);
     ForMode(Mode, [&]<class TTerm, TPrep Prep>() {
         if (Cols.size() <= HandfulOfVars)
-            SmallPairSumsFor<TTerm, Prep>(Cols, Rows, Mean, Scale, Acc);
+            SmallPairSumsFor<TTerm, Prep>(Cols, Rows, Mean, Acc);
         else
-            ChunkedPairSums<TTerm, Prep>(Cols, Rows, Mean, Scale, Acc);
+            ChunkedPairSums<TTerm, Prep>(Cols, Rows, Mean, Acc);
     });
 }

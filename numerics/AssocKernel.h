@@ -28,18 +28,15 @@ struct TSquaredDiffTerm {
     template <class T> T operator()(T X, T Y) const { return (X - Y) * (X - Y); }
 };
 
-// How a value enters the terms: as it is, less its mean, or less its mean times its variable's
-// scale.
-enum class TPrep { Raw, Centred, Standardised };
+// How a value enters the terms: as it is, or less its mean.
+enum class TPrep { Raw, Centred };
 
-template <TPrep Prep, class T> T Prepare(T X, T Mean, T Scale)
+template <TPrep Prep, class T> T Prepare(T X, T Mean)
 {
     if constexpr (Prep == TPrep::Raw)
         return X;
-    else if constexpr (Prep == TPrep::Centred)
-        return X - Mean;
     else
-        return (X - Mean) * Scale;
+        return X - Mean;
 }
 
 // Calls Fn.template operator()<TTerm, Prep>() with the term and the preparation of Mode; does
@@ -51,11 +48,9 @@ template <class TFn> void ForMode(int Mode, TFn&& Fn)
         Fn.template operator()<TProductTerm, TPrep::Raw>();
         break;
     case 1:
-        Fn.template operator()<TProductTerm, TPrep::Centred>();
-        break;
     case 2:
     case 3:
-        Fn.template operator()<TProductTerm, TPrep::Standardised>();
+        Fn.template operator()<TProductTerm, TPrep::Centred>();
         break;
     case 4:
         Fn.template operator()<TSquaredDiffTerm, TPrep::Raw>();
@@ -78,30 +73,21 @@ inline bool IsCorrelationMode(int Mode)
     return Mode == 2 || Mode == 3;
 }
 
-// The correlation modes divide each product of deviations by D = sqrt(var b) * sqrt(var j).
-// Scaling every deviation by 1/sqrt(var) instead gives the same quotient with no product that
-// could overflow or underflow, and costs a multiplication per value, not a division per pair.
-// A variable of variance 0 has no deviations that count; its scale 0 gives it the 0 entries
-// that the divisor 1e-38 for D = 0 is there for.
-inline double CorrelationScale(double Var)
+// The divisor of the correlation modes for variables with variances VarB and VarJ. The product
+// of the roots neither overflows nor underflows wherever the correlation can be represented.
+// Being the same for every row, it divides the pair's sum instead of each of its terms: the same
+// quotient, and the pair's sum is then Mode 1's.
+inline double CorrelationDivisor(double VarJ, double VarB)
 {
-    return Var == 0 ? 0.0 : 1 / std::sqrt(Var);
+    const double D = std::sqrt(VarJ) * std::sqrt(VarB);
+    return D == 0 ? 1e-38 : D;
 }
 
-// What ColumnSums adds up for a value x of variable k.
-enum class TColumnSum {
-    Value,           // x
-    Shifted,         // x - Offset[k]
-    SquaredDeviation // (x - Offset[k])^2
-};
-
-// Per variable k, over the rows in order from 0, the sum of Kind; Offset is not read for Value.
-void ColumnSums(TColumns Cols, std::int64_t Rows, TColumnSum Kind, const double* Offset,
-                double* Sum);
+// Per variable k, over the rows in order from 0: the sum of x - Shift[k], or of x where Shift is
+// null (a subtraction of 0 would still lengthen every step of the sum).
+void ColumnSums(TColumns Cols, std::int64_t Rows, const double* Shift, double* Sum);
 
 // Into Acc, the per-pair sums of Mode's term for every pair (b, j), j <= b, in the order
-// b = 1..nv, j = 1..b; Mean and Scale are used by the modes whose values need them. Each sum
-// starts at 0 and runs over the rows in order. Works on any number of rows in cache-sized
-// chunks.
-void PairSums(int Mode, TColumns Cols, std::int64_t Rows, const double* Mean, const double* Scale,
-              double* Acc);
+// b = 1..nv, j = 1..b; Mean is used by the centred modes only. Each sum starts at 0 and runs
+// over the rows in order. Works on any number of rows in cache-sized chunks.
+void PairSums(int Mode, TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc);

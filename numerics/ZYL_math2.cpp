@@ -37,13 +37,13 @@ void AddProgress(std::int64_t Steps)
 
 // ---- association matrix ------------------------------------------------------------------
 
-// Per variable: where its sums are taken from, its mean (centred modes) and the scale of its
-// deviations (correlation modes); zeros where the mode needs none.
+// Per variable: where its sums are taken from, its mean (centred modes) and its variance
+// (correlation modes); zeros where the mode needs none.
 struct TColumnStats {
-    explicit TColumnStats(std::size_t NrVars) : Shift(NrVars), Mean(NrVars), Scale(NrVars) {}
+    explicit TColumnStats(std::size_t NrVars) : Shift(NrVars), Mean(NrVars), Var(NrVars) {}
     TPerVar<double> Shift;
     TPerVar<double> Mean;
-    TPerVar<double> Scale;
+    TPerVar<double> Var;
 };
 
 // Sum holds the sums of x - Shift: the first value of a variable in the correlation modes, whose
@@ -54,24 +54,20 @@ void SetMeans(TColumnStats& S, const TPerVar<double>& Sum, double N)
         S.Mean[K] = S.Shift[K] + Sum[K] / N;
 }
 
-// The variances come from the sums of squared deviations from the means, a second pass: no
-// cancellation, and exactly 0 for a constant variable. False when one is not a finite number.
-bool SetScales(TColumnStats& S, const TPerVar<double>& SqSum, double N)
+// The variance of variable K from its sum of squared deviations from the mean, a second pass:
+// no cancellation, and exactly 0 for a constant variable.
+double Variance(double SqSum, double N)
 {
-    bool Finite = true;
-    for (std::size_t K = 0; K < SqSum.size(); ++K) {
-        const double Var = SqSum[K] / (N - 1);
-        Finite = Finite && std::isfinite(Var);
-        S.Scale[K] = CorrelationScale(Var);
-    }
-    return Finite;
+    return SqSum / (N - 1);
 }
 
-// False when the entry is not a finite number: the data held NaN or infinity, or the sums
-// overflowed. Checked before Mode 2 replaces the diagonal.
-template <class TDest> bool StoreEntry(TDest& Dest, int B, int J, double Sum, double N, int Mode)
+// The entry from its pair's sum; D divides it in the correlation modes. False when the entry is
+// not a finite number (the data held NaN or infinity, or the sums overflowed), checked before
+// Mode 2 replaces the diagonal.
+template <class TDest>
+bool StoreEntry(TDest& Dest, int B, int J, double Sum, double N, int Mode, double D)
 {
-    double V = Sum / (N - 1);
+    double V = (IsCorrelationMode(Mode) ? Sum / D : Sum) / (N - 1);
     if (Mode == 3)
         V = V * V;
     Dest.SetElem(J, B, V);
@@ -82,16 +78,15 @@ template <class TDest> bool StoreEntry(TDest& Dest, int B, int J, double Sum, do
 }
 
 template <class TTerm, TPrep Prep>
-double PairSumLiteral(const TMatrix& Data, int ColB, int ColJ, int LoRow, int HiRow,
-                      const TColumnStats& Stats, std::size_t IB, std::size_t IJ)
+double PairSumLiteral(const TMatrix& Data, int ColB, int ColJ, int LoRow, int HiRow, double MeanB,
+                      double MeanJ)
 {
     const TTerm Term;
     double Sum = 0;
     for (std::int64_t R = LoRow; R <= HiRow; ++R) {
         const double XB = Data.Elem(ColB, static_cast<int>(R));
         const double XJ = Data.Elem(ColJ, static_cast<int>(R));
-        Sum += Term(Prepare<Prep>(XB, Stats.Mean[IB], Stats.Scale[IB]),
-                    Prepare<Prep>(XJ, Stats.Mean[IJ], Stats.Scale[IJ]));
+        Sum += Term(Prepare<Prep>(XB, MeanB), Prepare<Prep>(XJ, MeanJ));
     }
     return Sum;
 }
@@ -119,7 +114,7 @@ bool CovarLiteral(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int L
         }
         SetMeans(Stats, Sum, N);
     }
-    bool Finite = true;
+    // The squared deviations' sums are the pairs' (b, b) sums, which come too late here.
     if (IsCorrelationMode(Mode)) {
         TPerVar<double> SqSum(Size);
         for (std::int64_t R = LoRow; R <= HiRow; ++R)
@@ -128,8 +123,10 @@ bool CovarLiteral(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int L
                 const double X = Data.Elem(LoCol + C, static_cast<int>(R)) - Stats.Mean[K];
                 SqSum[K] += X * X;
             }
-        Finite = SetScales(Stats, SqSum, N);
+        for (std::size_t K = 0; K < Size; ++K)
+            Stats.Var[K] = Variance(SqSum[K], N);
     }
+    bool Finite = true;
     for (int B = 1; B <= NrVars; ++B) {
         if (ProcessAborted)
             break;
@@ -139,9 +136,11 @@ bool CovarLiteral(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int L
             const int ColB = LoCol + B - 1, ColJ = LoCol + J - 1;
             double Sum = 0;
             ForMode(Mode, [&]<class TTerm, TPrep Prep>() {
-                Sum = PairSumLiteral<TTerm, Prep>(Data, ColB, ColJ, LoRow, HiRow, Stats, IB, IJ);
+                Sum = PairSumLiteral<TTerm, Prep>(Data, ColB, ColJ, LoRow, HiRow, Stats.Mean[IB],
+                                                  Stats.Mean[IJ]);
             });
-            Finite = StoreEntry(Dest, B, J, Sum, N, Mode) && Finite;
+            const double D = CorrelationDivisor(Stats.Var[IJ], Stats.Var[IB]);
+            Finite = StoreEntry(Dest, B, J, Sum, N, Mode, D) && Finite;
         }
     }
     return !ProcessAborted && Finite;
@@ -166,24 +165,26 @@ bool CovarFast(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int LoRo
             for (std::size_t K = 0; K < Size; ++K)
                 Stats.Shift[K] = Cols[K][0];
         TPerVar<double> Sum(Size);
-        ColumnSums(Columns, Rows, IsCorrelationMode(Mode) ? TColumnSum::Shifted : TColumnSum::Value,
-                   Stats.Shift.data(), Sum.data());
+        ColumnSums(Columns, Rows, IsCorrelationMode(Mode) ? Stats.Shift.data() : nullptr,
+                   Sum.data());
         SetMeans(Stats, Sum, N);
-    }
-    bool Finite = true;
-    if (IsCorrelationMode(Mode)) {
-        TPerVar<double> SqSum(Size);
-        ColumnSums(Columns, Rows, TColumnSum::SquaredDeviation, Stats.Mean.data(), SqSum.data());
-        Finite = SetScales(Stats, SqSum, N);
     }
     if (Mode > 0)
         AddProgress(Rows);
     TPerPair<double> Sums(Size * (Size + 1) / 2);
-    PairSums(Mode, Columns, Rows, Stats.Mean.data(), Stats.Scale.data(), Sums.data());
+    PairSums(Mode, Columns, Rows, Stats.Mean.data(), Sums.data());
+    // The pair (k, k) sums the squared deviations of variable k.
+    if (IsCorrelationMode(Mode))
+        for (std::size_t K = 0; K < Size; ++K)
+            Stats.Var[K] = Variance(Sums[K * (K + 1) / 2 + K], N);
+    bool Finite = true;
     std::size_t P = 0;
     for (int B = 1; B <= NrVars; ++B)
-        for (int J = 1; J <= B; ++J, ++P)
-            Finite = StoreEntry(Dest, B, J, Sums[P], N, Mode) && Finite;
+        for (int J = 1; J <= B; ++J, ++P) {
+            const double D = CorrelationDivisor(Stats.Var[static_cast<std::size_t>(J - 1)],
+                                                Stats.Var[static_cast<std::size_t>(B - 1)]);
+            Finite = StoreEntry(Dest, B, J, Sums[P], N, Mode, D) && Finite;
+        }
     AddProgress(NrVars);
     return Finite;
 }

@@ -21,13 +21,12 @@ constexpr int MaxEigenOrder = 10000;
 //   3  the mode-2 value squared, diagonal not forced       squared correlation
 //   4  sum of (xb-xj)^2 / (n-1)
 //   any other: 0.
-// Mean = sum of x / n; in modes 2 and 3 it is taken relative to the first value, the variance
-// is the sum of squared deviations from it over n-1, and the division by D scales each deviation
-// by 1/sqrt(var) (0 for var = 0), so a constant column has variance 0 and correlations 0,
-// whatever its value, and no intermediate result over- or underflows. Cells of Data outside the
-// matrix read as 0. False, with nothing written, when Dest is smaller than nv x nv or there are
-// fewer than two observations; False after an abort, and False when an entry is not a finite number
-// (NaN or infinity in the data, or sums that overflow), with the entries written.
+// Mean = sum of x / n; in modes 2 and 3 it is taken relative to the first value and the variance
+// is the sum of squared deviations from it over n-1, so a constant column has exactly variance 0
+// and correlations 0, whatever its value. D, the same for all rows, divides the pair's sum. Cells
+// of Data outside the matrix read as 0. False, with nothing written, when Dest is smaller than nv x
+// nv or there are fewer than two observations; False after an abort, and False when an entry is not
+// a finite number (NaN or infinity in the data, or sums that overflow), with the entries written.
 bool CalcCovar(const TMatrix& Data, TMatrix& Dest, int LoCol, int HiCol, int LoRow, int HiRow,
                int Mode);
 

@@ -11,15 +11,15 @@ namespace {
 
 // The association matrix written out step by step through the bounds-tolerant accessor, with
 // no attempt at speed: the reference the library must match bit for bit. The correlation modes
-// take their means from the first value and their variances from a second pass, and divide by
-// D = sqrt(var b) * sqrt(var j) as a scale 1/sqrt(var) on each deviation, 0 where var = 0.
+// take their means from the first value and their variances from a second pass, and divide each
+// pair's sum by D.
 std::vector<double> LiteralCovar(const TMatrix& Data, int LoCol, int HiCol, int LoRow, int HiRow,
                                  int Mode)
 {
     const int NV = HiCol - LoCol + 1;
     const double N = HiRow - LoRow + 1;
     const bool Correlation = Mode == 2 || Mode == 3;
-    std::vector<double> Sum(NV + 1, 0.0), Shift(NV + 1, 0.0), Mean(NV + 1), Scale(NV + 1, 0.0);
+    std::vector<double> Sum(NV + 1, 0.0), Shift(NV + 1, 0.0), Mean(NV + 1), Var(NV + 1, 0.0);
     if (Mode > 0) {
         for (int K = 1; K <= NV && Correlation; ++K)
             Shift[K] = Data.Elem(LoCol + K - 1, LoRow);
@@ -33,16 +33,17 @@ std::vector<double> LiteralCovar(const TMatrix& Data, int LoCol, int HiCol, int 
         for (int R = LoRow; R <= HiRow; ++R)
             for (int C = LoCol; C <= HiCol; ++C) {
                 const double X = Data.Elem(C, R) - Mean[C - LoCol + 1];
-                Scale[C - LoCol + 1] += X * X;
+                Var[C - LoCol + 1] += X * X;
             }
-        for (int K = 1; K <= NV; ++K) {
-            const double Var = Scale[K] / (N - 1);
-            Scale[K] = Var == 0 ? 0 : 1 / std::sqrt(Var);
-        }
+        for (int K = 1; K <= NV; ++K)
+            Var[K] /= N - 1;
     }
     std::vector<double> Out(NV * NV);
     for (int B = 1; B <= NV; ++B)
         for (int J = 1; J <= B; ++J) {
+            double D = std::sqrt(Var[J]) * std::sqrt(Var[B]);
+            if (D == 0)
+                D = 1e-38;
             double S = 0;
             for (int R = LoRow; R <= HiRow; ++R) {
                 const double XB = Data.Elem(LoCol + B - 1, R);
@@ -52,11 +53,9 @@ std::vector<double> LiteralCovar(const TMatrix& Data, int LoCol, int HiCol, int 
                     S += XB * XJ;
                     break;
                 case 1:
-                    S += (XB - Mean[B]) * (XJ - Mean[J]);
-                    break;
                 case 2:
                 case 3:
-                    S += (XB - Mean[B]) * Scale[B] * ((XJ - Mean[J]) * Scale[J]);
+                    S += (XB - Mean[B]) * (XJ - Mean[J]);
                     break;
                 case 4:
                     S += (XB - XJ) * (XB - XJ);
@@ -65,7 +64,7 @@ std::vector<double> LiteralCovar(const TMatrix& Data, int LoCol, int HiCol, int 
                     break;
                 }
             }
-            double V = S / (N - 1);
+            double V = (Correlation ? S / D : S) / (N - 1);
             if (Mode == 3)
                 V = V * V;
             Out[(B - 1) * NV + J - 1] = Out[(J - 1) * NV + B - 1] = V;
