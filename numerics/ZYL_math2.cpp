@@ -54,20 +54,26 @@ void SetMeans(TColumnStats& S, const TPerVar<double>& Sum, double N)
         S.Mean[K] = S.Shift[K] + Sum[K] / N;
 }
 
-// The variance of variable K from its sum of squared deviations from the mean, a second pass:
+// A variance from the sum of squared deviations from the mean, a second pass over the values:
 // no cancellation, and exactly 0 for a constant variable.
 double Variance(double SqSum, double N)
 {
     return SqSum / (N - 1);
 }
 
-// The entry from its pair's sum; D divides it in the correlation modes. False when the entry is
-// not a finite number (the data held NaN or infinity, or the sums overflowed), checked before
-// Mode 2 replaces the diagonal.
+// What divides the sum of pair (b, j) besides n - 1: 1 (exactly nothing) but in the correlation
+// modes.
+double EntryDivisor(int Mode, const TColumnStats& Stats, std::size_t IB, std::size_t IJ)
+{
+    return IsCorrelationMode(Mode) ? CorrelationDivisor(Stats.Var[IJ], Stats.Var[IB]) : 1.0;
+}
+
+// The entry from its pair's sum. False when it is not a finite number (the data held NaN or
+// infinity, or the sums overflowed), checked before Mode 2 replaces the diagonal.
 template <class TDest>
 bool StoreEntry(TDest& Dest, int B, int J, double Sum, double N, int Mode, double D)
 {
-    double V = (IsCorrelationMode(Mode) ? Sum / D : Sum) / (N - 1);
+    double V = Sum / D / (N - 1);
     if (Mode == 3)
         V = V * V;
     Dest.SetElem(J, B, V);
@@ -139,8 +145,8 @@ bool CovarLiteral(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int L
                 Sum = PairSumLiteral<TTerm, Prep>(Data, ColB, ColJ, LoRow, HiRow, Stats.Mean[IB],
                                                   Stats.Mean[IJ]);
             });
-            const double D = CorrelationDivisor(Stats.Var[IJ], Stats.Var[IB]);
-            Finite = StoreEntry(Dest, B, J, Sum, N, Mode, D) && Finite;
+            Finite =
+                StoreEntry(Dest, B, J, Sum, N, Mode, EntryDivisor(Mode, Stats, IB, IJ)) && Finite;
         }
     }
     return !ProcessAborted && Finite;
@@ -181,8 +187,8 @@ bool CovarFast(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int LoRo
     std::size_t P = 0;
     for (int B = 1; B <= NrVars; ++B)
         for (int J = 1; J <= B; ++J, ++P) {
-            const double D = CorrelationDivisor(Stats.Var[static_cast<std::size_t>(J - 1)],
-                                                Stats.Var[static_cast<std::size_t>(B - 1)]);
+            const double D = EntryDivisor(Mode, Stats, static_cast<std::size_t>(B - 1),
+                                          static_cast<std::size_t>(J - 1));
             Finite = StoreEntry(Dest, B, J, Sums[P], N, Mode, D) && Finite;
         }
     AddProgress(NrVars);
@@ -196,12 +202,15 @@ bool BlockInside(const TMatrix& Data, int LoCol, int HiCol, int LoRow, int HiRow
 }
 
 // The association matrix of CalcPrincComp: nv x nv cells addressed like a TMatrix, inline for a
-// handful of variables. Nothing outside can reach it, so it needs no bounds and no events.
+// handful of variables. Nothing outside can reach it, so it needs no bounds and no events. Like
+// the temporary matrix it stands for, it raises EZYLMatrixError when its storage cannot be had.
 class TSquare {
 public:
     explicit TSquare(int N)
-        : FN(N), FCells(static_cast<std::size_t>(N) * static_cast<std::size_t>(N))
-    {}
+    try : FN(N), FCells(static_cast<std::size_t>(N) * static_cast<std::size_t>(N)) {
+    } catch (const std::bad_alloc&) {
+        throw EZYLMatrixError(EZYLError::ComponentMessage("", ": not enough memory on heap"));
+    }
     int NrOfColumns() const { return FN; }
     int NrOfRows() const { return FN; }
     double Elem(int Col, int Row) const { return FCells[Offset(Col, Row)]; }
