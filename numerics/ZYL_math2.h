@@ -16,8 +16,8 @@ constexpr int MaxEigenOrder = 10000;
 // rows LoRow..HiRow of Data into elements 1..nv of Dest, by Mode:
 //   0  sum of xb*xj / (n-1)                                raw cross products
 //   1  sum of (xb-mean b)(xj-mean j) / (n-1)               covariance
-//   2  sum of (xb-mean b)(xj-mean j)/D / (n-1), D = sqrt(var j) * sqrt(var b), 1e-38 for D = 0,
-//      diagonal exactly 1.0                                correlation
+//   2  (sum of (xb-mean b)(xj-mean j)) / D / (n-1), D = sqrt(var j) * sqrt(var b), 1e-38 for
+//      D = 0, diagonal exactly 1.0                         correlation
 //   3  the mode-2 value squared, diagonal not forced       squared correlation
 //   4  sum of (xb-xj)^2 / (n-1)
 //   any other: 0.
@@ -42,7 +42,7 @@ bool CalcEigVec(TMatrix& A);
 // CalcCovar into a temporary matrix, CalcEigVec on it, then, if NormEigVals, every eigenvalue
 // divided by the sum of their absolute values, and the eigenpairs sorted by decreasing
 // eigenvalue (values <= 0 keep their order at the end). False when a step failed; the results
-// then hold whatever the decomposition left.
+// then hold whatever the decomposition left, or the previous ones when it did not run.
 bool CalcPrincComp(const TMatrix& Data, int LoCol, int HiCol, int LoRow, int HiRow, int Mode,
                    bool NormEigVals);
 bool CalcPrincCompNorm(const TMatrix& Data, int LoCol, int HiCol, int LoRow, int HiRow, int Mode);

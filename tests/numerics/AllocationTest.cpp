@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-// Runs in its own process, which counts every allocation. Once the process-wide results and
-// working arrays have their size, principal components of a handful of variables allocate
-// nothing, in every mode, with or without a hook.
+// Once the process-wide results and working arrays have their size, principal components of a
+// handful of variables allocate nothing, in every mode, with or without a hook.
 TEST(CalcPrincComp, AHandfulOfVariablesAllocatesNothing)
 {
     TMatrix Data;
