@@ -183,7 +183,7 @@ void CloudCovariance(const TMatrix& Data, TSquare3& Cov)
             Cov[P][Q] = M.Elem(Q + 1, P + 1);
 }
 
-// The plain iteration on a fresh copy of Cov; false unless it gives the library's eigenvalues.
+// The plain iteration on a fresh copy of Cov; false unless it gives the library's eigenpairs.
 bool PlainJacobiMatchesLibrary(const TSquare3& Cov, TMatrix& A)
 {
     TSquare3 Work, V;
@@ -196,8 +196,9 @@ bool PlainJacobiMatchesLibrary(const TSquare3& Cov, TMatrix& A)
     if (!CalcEigVec(A))
         return false;
     for (int K = 1; K <= 3; ++K)
-        if (EigResult(K, 0) != D[K - 1] || EigResult(K, 1) != V[K - 1][0])
-            return false;
+        for (int R = 0; R <= 3; ++R)
+            if (EigResult(K, R) != (R == 0 ? D[K - 1] : V[K - 1][R - 1]))
+                return false;
     return true;
 }
 
