@@ -19,8 +19,8 @@ constexpr std::size_t HandfulOfVars = 4;
 template <class T> using TPerVar = TSmallArray<T, HandfulOfVars>;
 template <class T> using TPerPair = TSmallArray<T, HandfulOfVars*(HandfulOfVars + 1) / 2>;
 
-// The term of one row for a pair of variables, from their prepared values.
-// Lane by lane on vectors of doubles too.
+// The term of one row for a pair of variables, from their prepared values; lane by lane on
+// vectors of doubles too.
 struct TProductTerm {
     template <class T> T operator()(T X, T Y) const { return X * Y; }
 };
@@ -76,7 +76,7 @@ inline bool IsCorrelationMode(int Mode)
 // The divisor of the correlation modes for variables with variances VarB and VarJ. The product
 // of the roots neither overflows nor underflows wherever the correlation can be represented.
 // Being the same for every row, it divides the pair's sum instead of each of its terms: the same
-// quotient, and the pair's sum is then Mode 1's.
+// quotient, with the pair's sum formed as in Mode 1.
 inline double CorrelationDivisor(double VarJ, double VarB)
 {
     const double D = std::sqrt(VarJ) * std::sqrt(VarB);
