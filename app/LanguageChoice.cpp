@@ -29,8 +29,7 @@ std::vector<std::string> Split(const std::string& Text, char Separator)
 {
     std::vector<std::string> Parts;
     std::size_t Start = 0;
-    for (std::size_t End; (End = Text.find(Separator, Start)) != std::string::npos;
-         Start = End + 1)
+    for (std::size_t End; (End = Text.find(Separator, Start)) != std::string::npos; Start = End + 1)
         Parts.push_back(Text.substr(Start, End - Start));
     Parts.push_back(Text.substr(Start));
     return Parts;
@@ -82,7 +81,8 @@ std::vector<std::string> DataRoots(const TLanguageRequest& Request)
         AddAbsolute(Roots, Home);
     else if (const std::string User = Variable(Request.Environment, "HOME"); !User.empty())
         AddAbsolute(Roots, User + "/.local/share");
-    Roots.push_back((fs::path(Request.ExePath).parent_path() / MONDEL_DATADIR_FROM_BINDIR).string());
+    Roots.push_back(
+        (fs::path(Request.ExePath).parent_path() / MONDEL_DATADIR_FROM_BINDIR).string());
     std::string System = Variable(Request.Environment, "XDG_DATA_DIRS");
     if (System.empty())
         System = "/usr/local/share:/usr/share";

@@ -16,8 +16,7 @@ void ReportLinkFailures(TComponent& Form)
         auto* Link = dynamic_cast<TUrlLab*>(Component);
         if (!Link)
             continue;
-        Link->ShellCall = [Open = Link->ShellCall](const std::string& Verb,
-                                                   const std::string& File,
+        Link->ShellCall = [Open = Link->ShellCall](const std::string& Verb, const std::string& File,
                                                    const std::string& Params) {
             const int Result = Open(Verb, File, Params);
             // Only web addresses go unchecked by the label; its own errors name programs.

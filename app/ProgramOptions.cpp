@@ -1,7 +1,7 @@
 #include "app/ProgramOptions.h"
 
-#include "app/LanguageChoice.h"
 #include "app/BuildInfo.h"
+#include "app/LanguageChoice.h"
 
 #include <algorithm>
 #include <iterator>
@@ -84,9 +84,9 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments)
     TParsedCommandLine Result;
     for (const std::string& Argument : Arguments) {
         const std::size_t Equals = Argument.find('=');
-        const TOptionSpec* Spec =
-            Argument.starts_with("--") ? FindOption(std::string_view(Argument).substr(0, Equals))
-                                       : nullptr;
+        const TOptionSpec* Spec = Argument.starts_with("--")
+                                      ? FindOption(std::string_view(Argument).substr(0, Equals))
+                                      : nullptr;
         if (!Spec) {
             Result.Options.Parameters.push_back(Argument);
             continue;

@@ -64,7 +64,8 @@ TDemonApplication DemonApplicationOf(TApplication& App, const TProgramOptions& O
 
 int main(int argc, char** argv)
 {
-    const TParsedCommandLine Command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const TParsedCommandLine Command =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     const TProgramOptions& Options = Command.Options;
     if (!Command.Error.empty()) {
         std::fprintf(stderr, "mondel: %s\nTry \"mondel --help\".\n", Command.Error.c_str());

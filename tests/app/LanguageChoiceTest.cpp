@@ -57,8 +57,9 @@ protected:
     void SetUp() override
     {
         Root = fs::temp_directory_path() /
-               ("mondel-languages-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("mondel-languages-" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(Root);
         fs::create_directories(Root / "prefix/bin");
         Put("prefix/bin/../share", "en");
@@ -121,10 +122,11 @@ TEST_F(LanguageFolders, RelativeDataFoldersAreIgnoredAndNothingFoundLeavesNoFile
 {
     const fs::path Current = fs::current_path();
     fs::current_path(Root);
-    const TLanguageChoice Choice = ChooseTranslation(
-        {"/nowhere/bin/mondel", std::nullopt,
-         EnvironmentOf({{"XDG_DATA_HOME", "user"}, {"XDG_DATA_DIRS", "system:"},
-                        {"HOME", "/nowhere"}, {"LANGUAGE", "fr:es"}})});
+    const TLanguageChoice Choice = ChooseTranslation({"/nowhere/bin/mondel", std::nullopt,
+                                                      EnvironmentOf({{"XDG_DATA_HOME", "user"},
+                                                                     {"XDG_DATA_DIRS", "system:"},
+                                                                     {"HOME", "/nowhere"},
+                                                                     {"LANGUAGE", "fr:es"}})});
     fs::current_path(Current);
     EXPECT_EQ(Choice.File, "");
 }

@@ -2,6 +2,7 @@
 // itself, behave as before.
 
 #include "app/LinkFailures.h"
+
 #include "common/Exceptions.h"
 #include "components/ZYL_urllab.h"
 

@@ -1,7 +1,8 @@
 // The command line: the program's options are taken out, everything else goes on unchanged.
 
-#include "app/BuildInfo.h"
 #include "app/ProgramOptions.h"
+
+#include "app/BuildInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,12 @@ using Args = std::vector<std::string>;
 
 TEST(ProgramOptions, OtherArgumentsGoOnUnchangedAndInOrder)
 {
-    const Args Given = {"/serverhandle=1A2B", "--language=de", "chapter 3", "--unknown",
-                        "-platform",          "--languages=fr", "",         "--host"};
+    const Args Given = {"/serverhandle=1A2B", "--language=de",  "chapter 3", "--unknown",
+                        "-platform",          "--languages=fr", "",          "--host"};
     const TParsedCommandLine Parsed = ParseCommandLine(Given);
     ASSERT_EQ(Parsed.Error, "");
-    EXPECT_EQ(Parsed.Options.Parameters,
-              (Args{"/serverhandle=1A2B", "chapter 3", "--unknown", "-platform", "--languages=fr",
-                    ""}));
+    EXPECT_EQ(Parsed.Options.Parameters, (Args{"/serverhandle=1A2B", "chapter 3", "--unknown",
+                                               "-platform", "--languages=fr", ""}));
     EXPECT_EQ(Parsed.Options.Language, "de");
     EXPECT_TRUE(Parsed.Options.Host);
     EXPECT_FALSE(Parsed.Options.Help || Parsed.Options.Version ||
@@ -33,7 +33,8 @@ TEST(ProgramOptions, EachSwitchSetsItsOwnFlag)
     EXPECT_EQ(Flags("--help"), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(Flags("--version"), (std::vector<bool>{false, true, false, false}));
     EXPECT_EQ(Flags("--host"), (std::vector<bool>{false, false, true, false}));
-    EXPECT_EQ(Flags("--write-translation-template"), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(Flags("--write-translation-template"),
+              (std::vector<bool>{false, false, false, true}));
     EXPECT_EQ(ParseCommandLine({}).Options.Parameters, Args{});
 }
 
