@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program (and nothing else), and starts it with the
-# arguments given. Without a display it runs the program on a virtual display and saves
-# screenshots instead.
+# arguments given. Without a display it runs the program (with those arguments) on a virtual
+# display and saves screenshots instead.
 set -euo pipefail
 source "$(dirname "$0")/scripts/lib.sh"
 
@@ -12,4 +12,4 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
 configure_and_build mondel
-exec "$MONDEL_ROOT/scripts/screenshots.sh" "$BUILD_DIR/app/mondel"
+exec "$MONDEL_ROOT/scripts/screenshots.sh" "$BUILD_DIR/app/mondel" "$MONDEL_ROOT/screenshots" "$@"

@@ -92,14 +92,9 @@ class Program:
                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         desk.procs.append(self.proc)
 
-    def visible_window(self):
-        out = self.desk._run(["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
-                              "--name", "."], check=False).split()
-        return int(out[0]) if out else None
-
     def main_window(self, title):
         """Closes the About box shown at start and returns the main window named title."""
-        about = self.desk.poll(self.visible_window, "the About box")
+        about = self.desk.poll(lambda: self.desk.window_of(self.proc), "the About box")
         self.desk.wait_active(about)
         self.desk.click(about, *OK_BUTTON)
         self.desk.wait_gone(about)
@@ -230,7 +225,7 @@ def case_host(build, root):
             return f.read()
     with Desktop() as desk:
         alone = Program(desk, binary, "--host", "/serverhandle=nobody")
-        desk.wait_active(desk.poll(alone.visible_window, "the message"))
+        desk.wait_active(desk.poll(lambda: desk.window_of(alone.proc), "the message"))
         desk._run(["xdotool", "key", "Return"])
         check(alone.proc.wait(10) == 1, "without a viewer the program ends with 1")
         check("Praxo server application is not running" in alone.proc.stderr.read(),
