@@ -64,8 +64,10 @@ TDemonApplication DemonApplicationOf(TApplication& App, const TProgramOptions& O
 
 int main(int argc, char** argv)
 {
+    // A program started with no arguments at all, not even its name, still gets one for Qt.
+    const std::string ProgramName = argc > 0 ? argv[0] : "mondel";
     const TParsedCommandLine Command =
-        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        ParseCommandLine(std::vector<std::string>(argv + (argc > 0), argv + argc));
     const TProgramOptions& Options = Command.Options;
     if (!Command.Error.empty()) {
         std::fprintf(stderr, "mondel: %s\nTry \"mondel --help\".\n", Command.Error.c_str());
@@ -82,7 +84,7 @@ int main(int argc, char** argv)
 
     // Qt reads its own switches (-platform, -display, ...) from the parameters; the program's
     // options are not shown to it.
-    std::vector<std::string> QtArguments{argv[0]};
+    std::vector<std::string> QtArguments{ProgramName};
     QtArguments.insert(QtArguments.end(), Options.Parameters.begin(), Options.Parameters.end());
     std::vector<char*> QtArgv;
     for (std::string& Argument : QtArguments)
