@@ -12,7 +12,7 @@ namespace {
 // One option: its name, the name of its value in the usage text (empty when it takes none),
 // its help text and what it does to the options. Apply returns an error text, empty when it
 // took the value.
-struct TOptionSpec {
+struct TOptionRow {
     std::string_view Name;
     std::string_view ValueName;
     std::string_view Help;
@@ -34,7 +34,9 @@ std::string SetLanguage(TProgramOptions& Options, const std::string& Code)
     return {};
 }
 
-constexpr TOptionSpec OptionTable[] = {
+// The options in the order --help lists them; a new option is a row here and its field in
+// TProgramOptions.
+constexpr TOptionRow OptionTable[] = {
     {"--help", "", "show this help and exit", Switch<&TProgramOptions::Help>},
     {"--version", "", "show the version and exit", Switch<&TProgramOptions::Version>},
     {"--language", "CODE", "show the texts of this language: de, en, es, fr, ...", SetLanguage},
@@ -48,10 +50,10 @@ constexpr TOptionSpec OptionTable[] = {
      Switch<&TProgramOptions::WriteTranslationTemplate>},
 };
 
-const TOptionSpec* FindOption(std::string_view Name)
+const TOptionRow* FindOption(std::string_view Name)
 {
     const auto It = std::find_if(std::begin(OptionTable), std::end(OptionTable),
-                                 [Name](const TOptionSpec& Spec) { return Spec.Name == Name; });
+                                 [Name](const TOptionRow& Row) { return Row.Name == Name; });
     return It == std::end(OptionTable) ? nullptr : &*It;
 }
 
@@ -84,22 +86,22 @@ TParsedCommandLine ParseCommandLine(const std::vector<std::string>& Arguments)
     TParsedCommandLine Result;
     for (const std::string& Argument : Arguments) {
         const std::size_t Equals = Argument.find('=');
-        const TOptionSpec* Spec = Argument.starts_with("--")
-                                      ? FindOption(std::string_view(Argument).substr(0, Equals))
-                                      : nullptr;
-        if (!Spec) {
+        const TOptionRow* Row = Argument.starts_with("--")
+                                    ? FindOption(std::string_view(Argument).substr(0, Equals))
+                                    : nullptr;
+        if (!Row) {
             Result.Options.Parameters.push_back(Argument);
             continue;
         }
         const bool HasValue = Equals != std::string::npos;
         const std::string Value = HasValue ? Argument.substr(Equals + 1) : std::string();
-        if (Spec->ValueName.empty() && HasValue)
-            Result.Error = std::string(Spec->Name) + " takes no value";
-        else if (!Spec->ValueName.empty() && Value.empty())
-            Result.Error = std::string(Spec->Name) + " needs a value: " + std::string(Spec->Name) +
-                           "=" + std::string(Spec->ValueName);
+        if (Row->ValueName.empty() && HasValue)
+            Result.Error = std::string(Row->Name) + " takes no value";
+        else if (!Row->ValueName.empty() && Value.empty())
+            Result.Error = std::string(Row->Name) + " needs a value: " + std::string(Row->Name) +
+                           "=" + std::string(Row->ValueName);
         else
-            Result.Error = Spec->Apply(Result.Options, Value);
+            Result.Error = Row->Apply(Result.Options, Value);
         if (!Result.Error.empty())
             return Result;
     }
@@ -111,12 +113,12 @@ std::string UsageText()
     constexpr std::size_t HelpColumn = 32, Width = 79;
     std::string Text = "Usage: mondel [OPTION]... [PARAMETER]...\n"
                        "A teaching simulation of principal component analysis.\n\nOptions:\n";
-    for (const TOptionSpec& Spec : OptionTable) {
-        std::string Left = "  " + std::string(Spec.Name);
-        if (!Spec.ValueName.empty())
-            Left += "=" + std::string(Spec.ValueName);
+    for (const TOptionRow& Row : OptionTable) {
+        std::string Left = "  " + std::string(Row.Name);
+        if (!Row.ValueName.empty())
+            Left += "=" + std::string(Row.ValueName);
         Left.resize(std::max(Left.size() + 2, HelpColumn), ' ');
-        Text += Left + Wrapped(Spec.Help, Left.size(), Width) + "\n";
+        Text += Left + Wrapped(Row.Help, Left.size(), Width) + "\n";
     }
     Text += "\n" +
             Wrapped("Every other argument goes unchanged to the program's parameter list, which a "
