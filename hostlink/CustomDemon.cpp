@@ -277,10 +277,20 @@ void TkdbCustomDemon::SendToFirstCopyWindow(TPraxoMessageStream& Msg)
     os::SendCopyData(First, 0, CopyDataOf(Msg, Data), SendTimeout);
 }
 
+void TkdbCustomDemon::ApplyApplicationChoices()
+{
+    if (FApp.UseKorvanServer)
+        UseKorvanServer = *FApp.UseKorvanServer;
+    if (FApp.AutoCreateItlFile)
+        SetAutoCreateItlFile(*FApp.AutoCreateItlFile);
+}
+
 void TkdbCustomDemon::LoadItlFile()
 {
     std::unique_ptr<TMemoryStream> Stream;
-    if (UseKorvanServer)
+    if (FApp.ItlFile)
+        Stream = ReadWholeFile(*FApp.ItlFile);
+    else if (UseKorvanServer)
         Stream = GetFile(ItlFileName(MapFileName(FApp.ExeName)));
     else
         Stream = ReadWholeFile(ItlFileName(FApp.ExeName));

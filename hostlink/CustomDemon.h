@@ -80,7 +80,12 @@ protected:
     // calls it first, since its own sends may dispatch incoming messages.
     void BeginDestroy() { FDestroying = true; }
 
-    // Loads the ITL file (beside the executable, or through the host) and translates the owner.
+    // Takes over the application's command-line choices; the first step of Loaded, so they
+    // replace the values the owner set while it was streamed in.
+    void ApplyApplicationChoices();
+
+    // Loads the ITL file (the application's choice, beside the executable, or through the host)
+    // and translates the owner.
     void LoadItlFile();
 
 private:

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -127,6 +128,33 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShippedFile,
                                                                         : File.substr(0, 2);
                          });
 
+// Every language folder, including one added later and not yet listed anywhere else.
+std::vector<fs::path> EveryShippedFile()
+{
+    std::vector<fs::path> Files = {fs::path(MONDEL_TRANSLATIONS_DIR) / "Mondel.itl"};
+    for (const auto& Entry : fs::directory_iterator(MONDEL_TRANSLATIONS_DIR))
+        if (Entry.is_directory())
+            Files.push_back(Entry.path() / "Mondel.itl");
+    return Files;
+}
+
+std::set<std::string> KeysOf(const fs::path& File)
+{
+    TLexicor2000 L("");
+    std::ifstream In(File, std::ios::binary);
+    L.LoadFromStream(In);
+    return {L.Keys().begin(), L.Keys().end()};
+}
+
+TEST(ShippedLanguages, EveryFileHoldsTheKeysOfTheEnglishOne)
+{
+    const std::vector<fs::path> Files = EveryShippedFile();
+    EXPECT_GE(Files.size(), 4u);
+    const std::set<std::string> English = KeysOf(Files.front());
+    for (const fs::path& File : Files)
+        EXPECT_EQ(KeysOf(File), English) << File;
+}
+
 TEST(ShippedLanguages, TheGermanFileSelectsTheGermanAboutBox)
 {
     const auto Language = [](const char* File) {
@@ -139,10 +167,19 @@ TEST(ShippedLanguages, TheGermanFileSelectsTheGermanAboutBox)
     EXPECT_NE(Language("Mondel.itl"), "lggerman");
 }
 
-TEST(ShippedLanguages, EnglishFileLiesBesideTheBuiltProgram)
+// The built program chooses its language as the installed one does: from share/ beside its
+// folder, with nothing beside itself that would win over the desktop's language.
+TEST(ShippedLanguages, EveryLanguageLiesWhereTheBuiltProgramLooks)
 {
-    EXPECT_EQ(ReadFile(MONDEL_ITL_BESIDE_PROGRAM),
-              ReadFile(fs::path(MONDEL_TRANSLATIONS_DIR) / "Mondel.itl"));
+    for (const fs::path& File : EveryShippedFile()) {
+        const fs::path Folder = File.parent_path() == fs::path(MONDEL_TRANSLATIONS_DIR)
+                                    ? fs::path("en")
+                                    : File.parent_path().filename();
+        EXPECT_EQ(ReadFile(fs::path(MONDEL_BUILD_TRANSLATIONS) / Folder / MONDEL_ITL_NAME),
+                  ReadFile(File))
+            << Folder;
+    }
+    EXPECT_FALSE(fs::exists(MONDEL_ITL_BESIDE_PROGRAM));
 }
 
 } // namespace
