@@ -53,7 +53,7 @@ void NewDemon()
 {
     TDemonApplication App;
     App.ExeName = kExeName;
-    App.Arguments = {std::string(kServerHandleSwitch) + kHandle, "first"};
+    App.Arguments = {std::string(ServerHandleSwitch) + kHandle, "first"};
     App.Title = "Fuzz";
     App.Terminate = [] { Demon = nullptr; };
     App.Halt = [](int) {};
@@ -106,11 +106,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     MakeScratchOsDir("mondel-fuzz-demon");
     setenv("MONDEL_REGISTRY", "/nonexistent/registry.ini", 1);
-    const std::string Class = std::string(kServerWindowClass) + kHandle;
+    const std::string Class = std::string(ServerWindowClass) + kHandle;
     if (!os::RegisterWindowClass(Class))
         std::abort();
     HostWindow =
-        os::CreateMessageWindow(Class, std::string(kServerWindowName) + kHandle, HostReceives);
+        os::CreateMessageWindow(Class, std::string(ServerWindowName) + kHandle, HostReceives);
     if (HostWindow == 0)
         std::abort();
     return 0;

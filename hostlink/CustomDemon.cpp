@@ -80,7 +80,7 @@ std::string TkdbCustomDemon::ServerHandleText() const
 TWireHandle TkdbCustomDemon::FindServerWindow() const
 {
     const std::string Handle = ServerHandleText();
-    return os::FindMessageWindow(kServerWindowClass + Handle, kServerWindowName + Handle);
+    return os::FindMessageWindow(ServerWindowClass + Handle, ServerWindowName + Handle);
 }
 
 void TkdbCustomDemon::FillParamList()
