@@ -11,6 +11,8 @@
 #include "platform/OsQtPump.h"
 #include "platform/forms/Application.h"
 
+#include <QTimer>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +31,9 @@ TDemonApplication DemonApplicationOf(TApplication& App)
         TranslateComponent(Translator, Owner);
     };
     Demon.HandleException = [](const std::exception& E) { HandleException(E); };
+    // A quit that arrived during one of the component's own sends is carried out as soon as the
+    // event loop runs again, not with the next message.
+    Demon.Post = [&App](std::function<void()> F) { QTimer::singleShot(0, &App, std::move(F)); };
     // A second copy leaves at once, before any window of it appears.
     Demon.Halt = [](int ExitCode) {
         std::fflush(nullptr);

@@ -112,6 +112,22 @@ TEST_F(HostProcess, QuitWithAndWithoutServerDown)
     }
 }
 
+TEST_F(HostProcess, QuitDuringASendEndsTheProgramWithoutAnotherMessage)
+{
+    TFakeHost Host;
+    Host.AnswerWith(kdmQueryText, [&](const TReceived& Request) {
+        Host.Send(Request.Sender, kdmQuit, "\x01");
+        return std::vector<std::string>{Body([](auto& M) { M.WriteString("answer"); })};
+    });
+    auto Options = ClientOptions(ClientLog);
+    Options.insert(Options.end(), {"--local", "--do", "text q", "--serve", "20000"});
+    TChild Client = StartClient(Options, {Host.Switch()});
+    EXPECT_EQ(Client.WaitDispatching(5s), 0u);
+    EXPECT_NE(WaitForLine(ClientLog, "text q -> answer", 0s), "");
+    EXPECT_NE(WaitForLine(ClientLog, "terminated", 0s), "");
+    EXPECT_EQ(Host.Codes(), (std::vector<std::int32_t>{kdmQueryText}));
+}
+
 TEST_F(HostProcess, SecondCopyForwardsItsParametersToTheFirst)
 {
     THostProcess Host(Scratch);
