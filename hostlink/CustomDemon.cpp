@@ -268,7 +268,7 @@ void TkdbCustomDemon::LoadItlFile()
     else
         Stream = ReadWholeFile(ItlFileName(FApp.ExeName));
     if (Stream) {
-        std::istringstream Bytes(Stream->Bytes());
+        std::istringstream Bytes(Stream->TakeBytes());
         FTranslator->LoadFromStream(Bytes);
     }
     if (AutoTranslate && FApp.TranslateComponent)

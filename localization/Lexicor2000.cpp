@@ -26,29 +26,27 @@ TLexicor2000::~TLexicor2000()
 
 void TLexicor2000::LoadFromStream(std::istream& Stream)
 {
-    std::vector<std::string> Keys;
-    std::vector<std::string> Texts;
+    TItlTable Table;
     TItlChunkReader Reader(Stream);
-    const std::size_t Count = Reader.CountChunks();
-    Keys.reserve(Count);
-    Texts.reserve(Count);
+    // Cutting takes at least its terminator from every piece, so this is room enough for every
+    // key and text unless AppName makes texts longer.
+    const TItlChunkReader::TCount Count = Reader.CountChunks();
+    Table.Reserve(Count.Chunks, Count.Bytes - ItlTerminator.size() * Count.Chunks);
     std::string_view Chunk;
     while (Reader.Next(Chunk)) {
-        TItlEntry Entry = CutItlChunk(Chunk, FAppName);
-        Keys.push_back(std::move(Entry.Key));
-        Texts.push_back(std::move(Entry.Text));
+        const TItlEntry Entry = CutItlChunk(Chunk, FAppName);
+        Table.Append(Entry.Key, Entry.Text);
     }
-    FKeys = std::move(Keys);
-    FTexts = std::move(Texts);
+    Table.ShrinkToFit();
+    FTable = std::move(Table);
 }
 
 std::string TLexicor2000::Translate(std::string_view Key, const std::vector<std::string>& Params)
 {
     const std::string LowerKey = AsciiLowerCase(Key);
-    const auto Found = std::find(FKeys.begin(), FKeys.end(), LowerKey);
-    const bool IsKnown = Found != FKeys.end();
-    std::string Result =
-        IsKnown ? FTexts[static_cast<std::size_t>(Found - FKeys.begin())] : std::string(Key);
+    const std::size_t Found = FTable.Find(LowerKey);
+    const bool IsKnown = Found < FTable.Size();
+    std::string Result(IsKnown ? FTable.Text(Found) : Key);
     for (std::size_t J = 0; J < Params.size(); ++J)
         Result = ReplaceSubstring(Result, "<%" + std::to_string(J + 1) + "%>", Params[J], true);
     if (!IsKnown)

@@ -6,6 +6,7 @@
 
 #include "localization/FindTextInStream.h"
 #include "localization/ItlFormat.h"
+#include "localization/ItlTable.h"
 #include "localization/StreamAccess.h"
 #include "platform/Component.h"
 
@@ -45,8 +46,8 @@ public:
     TLexicorErrorEvent OnItlWriteError;
 
     // Normalised lower-case keys in file order, duplicates kept; Texts()[i] belongs to Keys()[i].
-    const std::vector<std::string>& Keys() const { return FKeys; }
-    const std::vector<std::string>& Texts() const { return FTexts; }
+    auto Keys() const { return FTable.Keys(); }
+    auto Texts() const { return FTable.Texts(); }
 
     // Marks a property value as a key to translate (compared with letter case).
     const std::string& KeyPrefix() const { return FKeyPrefix; }
@@ -82,8 +83,7 @@ public:
 private:
     void RecordMissing(std::string_view Key);
 
-    std::vector<std::string> FKeys;
-    std::vector<std::string> FTexts;
+    TItlTable FTable;
     std::string FKeyPrefix = "LX_";
     std::vector<std::string> FMissingEntries;
     bool FAutoCreateItlFile = false;

@@ -2,6 +2,7 @@
 
 #include "common/StrUtils.h"
 #include "localization/Lexicor2000.h"
+#include "tests/localization/TableStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,11 @@ protected:
 
 TEST_P(ShippedFile, HoldsEveryKeyOnceAndNothingElse)
 {
-    const std::set<std::string> Keys(L.Keys().begin(), L.Keys().end());
+    const std::vector<std::string> Listed = Strings(L.Keys());
+    const std::set<std::string> Keys(Listed.begin(), Listed.end());
     EXPECT_EQ(Keys, ProgramKeys);
     EXPECT_EQ(L.Keys().size(), ProgramKeys.size()) << "a key is listed twice";
-    for (const std::string& Text : L.Texts()) {
+    for (const std::string_view Text : L.Texts()) {
         EXPECT_FALSE(TrimBlanks(Text).empty());
         EXPECT_EQ(Text.find("<%"), std::string::npos) << Text;
         EXPECT_EQ(Text.find("  "), std::string::npos) << "a line break inside: " << Text;
