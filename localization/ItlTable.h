@@ -28,7 +28,10 @@ public:
     void ShrinkToFit();
 
     // Every key, or every text, as a random-access range of views into the table.
-    auto Keys() const { return Indices() | std::views::transform([this](auto I) { return Key(I); }); }
+    auto Keys() const
+    {
+        return Indices() | std::views::transform([this](auto I) { return Key(I); });
+    }
     auto Texts() const
     {
         return Indices() | std::views::transform([this](auto I) { return Text(I); });

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-template <typename TRange>
-std::vector<std::string> Strings(const TRange& Range)
+template <typename TRange> std::vector<std::string> Strings(const TRange& Range)
 {
     std::vector<std::string> Result;
     for (const auto Piece : Range)
