@@ -9,6 +9,7 @@
 #include "localization/FormTranslate.h"
 #include "platform/EventGuard.h"
 #include "platform/OsQtPump.h"
+#include "platform/OsServices.h"
 #include "platform/forms/Application.h"
 
 #include <QTimer>
@@ -18,13 +19,13 @@
 
 namespace {
 
-TDemonApplication DemonApplicationOf(TApplication& App)
+// argv as Qt leaves it, without the options Qt took for itself.
+TDemonApplication DemonApplicationOf(TApplication& App, int argc, char** argv)
 {
     TDemonApplication Demon;
     Demon.ExeName = App.ExeName();
-    const QStringList Args = App.arguments();
-    for (qsizetype I = 1; I < Args.size(); ++I)
-        Demon.Arguments.push_back(Args[I].toLocal8Bit().toStdString());
+    for (int I = 1; I < argc; ++I)
+        Demon.Arguments.push_back(os::CommandLineArgument(argv[I]));
     Demon.Title = App.Title;
     Demon.Terminate = [&App] { App.Terminate(); };
     Demon.TranslateComponent = [](TComponent* Owner, TLexicor2000& Translator) {
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
     RuntimeRandom().Randomize();
     InstallOsMessagePump(&App);
     try {
-        FrmMondel = new TFrmMondel(&App, DemonApplicationOf(App));
+        FrmMondel = new TFrmMondel(&App, DemonApplicationOf(App, argc, argv));
         App.SetMainForm(FrmMondel);
         FrmAbout = new TFrmAbout(&App);
     } catch (const Exception& E) {
