@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,18 +26,37 @@ public:
     // Gives back the room that growing left unused.
     void ShrinkToFit();
 
-    // Every key, or every text, as a random-access range of views into the table.
-    auto Keys() const
-    {
-        return Indices() | std::views::transform([this](auto I) { return Key(I); });
-    }
-    auto Texts() const
-    {
-        return Indices() | std::views::transform([this](auto I) { return Text(I); });
-    }
+    // Every key, or every text, in entry order: sized, indexable and walked with for.
+    class TColumn {
+    public:
+        TColumn(const TItlTable& Table, std::size_t Which) : FTable(Table), FWhich(Which) {}
+        std::size_t size() const { return FTable.Size(); }
+        bool empty() const { return size() == 0; }
+        std::string_view operator[](std::size_t I) const { return FTable.Piece(2 * I + FWhich); }
+
+        // Steps over the other column's pieces, which lie in between.
+        struct TIterator {
+            const TItlTable* Table;
+            std::size_t P;
+            std::string_view operator*() const { return Table->Piece(P); }
+            TIterator& operator++()
+            {
+                P += 2;
+                return *this;
+            }
+            bool operator==(const TIterator&) const = default;
+        };
+        TIterator begin() const { return {&FTable, FWhich}; }
+        TIterator end() const { return {&FTable, 2 * size() + FWhich}; }
+
+    private:
+        const TItlTable& FTable;
+        std::size_t FWhich;
+    };
+    TColumn Keys() const { return {*this, 0}; }
+    TColumn Texts() const { return {*this, 1}; }
 
 private:
-    std::ranges::iota_view<std::size_t, std::size_t> Indices() const { return {0, Size()}; }
     std::string_view Piece(std::size_t P) const
     {
         const std::size_t Begin = P == 0 ? 0 : FEnds[P - 1];

@@ -46,8 +46,8 @@ public:
     TLexicorErrorEvent OnItlWriteError;
 
     // Normalised lower-case keys in file order, duplicates kept; Texts()[i] belongs to Keys()[i].
-    auto Keys() const { return FTable.Keys(); }
-    auto Texts() const { return FTable.Texts(); }
+    TItlTable::TColumn Keys() const { return FTable.Keys(); }
+    TItlTable::TColumn Texts() const { return FTable.Texts(); }
 
     // Marks a property value as a key to translate (compared with letter case).
     const std::string& KeyPrefix() const { return FKeyPrefix; }
