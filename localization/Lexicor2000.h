@@ -66,8 +66,8 @@ public:
     const std::string& ExeName() const { return FExeName; }
     void SetExeName(std::string Value) { FExeName = std::move(Value); }
 
-    // Replaces the table with the entries of Stream, read from its start. On a read error the
-    // error propagates and the previous table stays.
+    // Replaces the table with the entries of Stream, read from its start. On a read error, or
+    // past 4 GiB of keys and texts, the error propagates and the previous table stays.
     void LoadFromStream(std::istream& Stream);
 
     // The text for Key (letter case ignored, first entry in file order wins), or Key itself
