@@ -235,29 +235,26 @@ void TkdbCustomDemon::CheckSingleCopy()
     }
     if (Mutex.Handle != 0)
         os::CloseNamedMutex(Mutex.Handle);
-    ForwardParamsToFirstCopy();
+    if (const std::unique_ptr<TEntity> First = QueryFirstCopy()) {
+        TPraxoMessageStream Params(this);
+        Params.MsgCode = kdmParams;
+        Params.Write(JoinLines(FParamList));
+        SendMsg(*First, Params, nullptr);
+    }
     if (FApp.Halt)
         FApp.Halt(0);
     else
         std::exit(0);
 }
 
-void TkdbCustomDemon::ForwardParamsToFirstCopy()
+std::unique_ptr<TEntity> TkdbCustomDemon::QueryFirstCopy()
 {
-    std::unique_ptr<TEntity> First;
     try {
-        First = QueryEntityByTitle(FApp.Title);
+        return QueryEntityByTitle(FApp.Title);
     } catch (const std::exception&) {
-        // A malformed answer names no first copy: the parameters have nowhere to go, and a
-        // second copy must end all the same.
-        return;
+        // A malformed answer names no first copy, and a second copy must end all the same.
+        return nullptr;
     }
-    if (!First)
-        return;
-    TPraxoMessageStream Params(this);
-    Params.MsgCode = kdmParams;
-    Params.Write(JoinLines(FParamList));
-    SendMsg(*First, Params, nullptr);
 }
 
 void TkdbCustomDemon::LoadItlFile()

@@ -87,8 +87,9 @@ private:
     TWireHandle FindServerWindow() const;
     void FillParamList();
     void CheckSingleCopy();
-    // Sends the parameter list to the first copy when the host names it with a good answer.
-    void ForwardParamsToFirstCopy();
+    // The first copy as the host names it; nullptr when it names none, malformed answers
+    // included.
+    std::unique_ptr<TEntity> QueryFirstCopy();
     void ReceiveData(TWireHandle SenderWindow, const os::TCopyData& Data);
     // Frees the component, or arranges for it when a send is still running on it.
     void Quit();
