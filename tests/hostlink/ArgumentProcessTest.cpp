@@ -4,10 +4,9 @@
 #include "hostlink/KorvanDemon.h"
 #include "tests/hostlink/FakeHost.h"
 #include "tests/hostlink/ProcessSupport.h"
+#include "tests/hostlink/ScopedLocale.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 TEST(ArgumentProcess, SecondCopyForwardsItsArgumentsInWindows1252)
 {
@@ -36,17 +35,11 @@ TEST(ArgumentProcess, SecondCopyForwardsItsArgumentsInWindows1252)
         Arguments.push_back(Given);
         Expected += Forwarded + "\r\n";
     }
-    const char* const Locale = std::getenv("LC_ALL");
-    const std::string Previous = Locale ? Locale : "";
-    setenv("LC_ALL", "C.UTF-8", 1);
+    const TScopedLocale Utf8("C.UTF-8");
     TScratchDir Scratch;
     TChild Second = StartClient(
         {"--log", Scratch.File("second.log"), "--exe", Exe, "--local", "--timeout", "5000"},
         Arguments);
-    if (Locale)
-        setenv("LC_ALL", Previous.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
     EXPECT_EQ(Second.WaitDispatching(5s), 0u);
     ASSERT_EQ(Host.Codes(), (std::vector<std::int32_t>{kdmQueryEntity, kdmParams}));
     EXPECT_EQ(Host.Received[1].Body, Expected);
