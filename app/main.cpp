@@ -15,7 +15,10 @@
 #include "localization/FormTranslate.h"
 #include "platform/EventGuard.h"
 #include "platform/OsQtPump.h"
+#include "platform/OsServices.h"
 #include "platform/forms/Application.h"
+
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,11 +30,14 @@ namespace {
 // Exit code for a misused option, as command-line tools use it.
 constexpr int UsageError = 2;
 
-TDemonApplication DemonApplicationOf(TApplication& App, const TProgramOptions& Options)
+// Argc and Argv as Qt leaves them: the parameters without the switches Qt took for itself.
+TDemonApplication DemonApplicationOf(TApplication& App, const TProgramOptions& Options, int Argc,
+                                     char** Argv)
 {
     TDemonApplication Demon;
     Demon.ExeName = App.ExeName();
-    Demon.Arguments = Options.Parameters;
+    for (int I = 1; I < Argc; ++I)
+        Demon.Arguments.push_back(os::CommandLineArgument(Argv[I]));
     Demon.Title = App.Title;
     if (Options.Host)
         Demon.UseKorvanServer = true;
@@ -53,6 +59,9 @@ TDemonApplication DemonApplicationOf(TApplication& App, const TProgramOptions& O
     };
     Demon.HandleException = [](const std::exception& E) { HandleException(E); };
     Demon.ForwardWithoutHost = true;
+    // A quit that arrived during one of the component's own sends is carried out as soon as the
+    // event loop runs again, not with the next message.
+    Demon.Post = [&App](std::function<void()> F) { QTimer::singleShot(0, &App, std::move(F)); };
     // A second copy leaves at once, before any window of it appears.
     Demon.Halt = [](int ExitCode) {
         std::fflush(nullptr);
@@ -98,7 +107,7 @@ int main(int argc, char** argv)
     RuntimeRandom().Randomize();
     InstallOsMessagePump(&App);
     try {
-        FrmMondel = new TFrmMondel(&App, DemonApplicationOf(App, Options));
+        FrmMondel = new TFrmMondel(&App, DemonApplicationOf(App, Options, QtArgc, QtArgv.data()));
         App.SetMainForm(FrmMondel);
         FrmAbout = new TFrmAbout(&App);
         ReportLinkFailures(*FrmAbout);

@@ -99,7 +99,7 @@ std::string TkdbCustomDemon::ServerHandleText() const
 TWireHandle TkdbCustomDemon::FindServerWindow() const
 {
     const std::string Handle = ServerHandleText();
-    return os::FindMessageWindow(kServerWindowClass + Handle, kServerWindowName + Handle);
+    return os::FindMessageWindow(ServerWindowClass + Handle, ServerWindowName + Handle);
 }
 
 void TkdbCustomDemon::FillParamList()
@@ -253,7 +253,7 @@ void TkdbCustomDemon::CheckSingleCopy()
     TPraxoMessageStream Params(this);
     Params.MsgCode = kdmParams;
     Params.Write(JoinLines(FParamList));
-    if (const std::unique_ptr<TEntity> First = QueryEntityByTitle(FApp.Title))
+    if (const std::unique_ptr<TEntity> First = QueryFirstCopy())
         SendMsg(*First, Params, nullptr);
     else if (FApp.ForwardWithoutHost)
         SendToFirstCopyWindow(Params);
@@ -285,6 +285,16 @@ void TkdbCustomDemon::ApplyApplicationChoices()
         SetAutoCreateItlFile(*FApp.AutoCreateItlFile);
 }
 
+std::unique_ptr<TEntity> TkdbCustomDemon::QueryFirstCopy()
+{
+    try {
+        return QueryEntityByTitle(FApp.Title);
+    } catch (const std::exception&) {
+        // A malformed answer names no first copy, and a second copy must end all the same.
+        return nullptr;
+    }
+}
+
 void TkdbCustomDemon::LoadItlFile()
 {
     std::unique_ptr<TMemoryStream> Stream;
@@ -295,7 +305,7 @@ void TkdbCustomDemon::LoadItlFile()
     else
         Stream = ReadWholeFile(ItlFileName(FApp.ExeName));
     if (Stream) {
-        std::istringstream Bytes(Stream->Bytes());
+        std::istringstream Bytes(Stream->TakeBytes());
         FTranslator->LoadFromStream(Bytes);
     }
     if (AutoTranslate && FApp.TranslateComponent)

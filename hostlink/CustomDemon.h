@@ -92,6 +92,9 @@ private:
     TWireHandle FindServerWindow() const;
     void FillParamList();
     void CheckSingleCopy();
+    // The first copy as the host names it; nullptr when it names none, malformed answers
+    // included.
+    std::unique_ptr<TEntity> QueryFirstCopy();
     void SendToFirstCopyWindow(TPraxoMessageStream& Msg);
     void DestroyMessageWindow();
     void ReceiveData(TWireHandle SenderWindow, const os::TCopyData& Data);

@@ -2,6 +2,7 @@
 
 #include "common/StrUtils.h"
 #include "localization/Lexicor2000.h"
+#include "tests/localization/TableStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -40,18 +41,18 @@ const std::set<std::string> ProgramKeys = {"principal components",
 
 // The placeholders a text may use: the shares of the spread (explanations with principal
 // axes), the axis and its share (the legend line); no other text has any.
-const std::map<std::string, std::set<std::string>> Placeholders = {
+const std::map<std::string, std::set<std::string>, std::less<>> Placeholders = {
     {"mm1stpc", {"<%1%>", "<%2%>", "<%3%>"}},
     {"mm2ndpc", {"<%1%>", "<%2%>", "<%3%>"}},
     {"mm3rdpc", {"<%1%>", "<%2%>", "<%3%>"}},
     {"mmtoggle", {"<%1%>", "<%2%>", "<%3%>"}},
     {"mmvariancelegend", {"<%1%>", "<%2%>"}}};
 
-std::set<std::string> PlaceholdersIn(const std::string& Text)
+std::set<std::string> PlaceholdersIn(std::string_view Text)
 {
     std::set<std::string> Found;
     for (std::size_t At = Text.find("<%"); At != std::string::npos; At = Text.find("<%", At + 2))
-        Found.insert(Text.substr(At, Text.find("%>", At) + 2 - At));
+        Found.emplace(Text.substr(At, Text.find("%>", At) + 2 - At));
     return Found;
 }
 
@@ -81,11 +82,12 @@ protected:
 
 TEST_P(ShippedFile, HoldsEveryKeyOnceAndNothingElse)
 {
-    const std::set<std::string> Keys(L.Keys().begin(), L.Keys().end());
+    const std::vector<std::string> Listed = Strings(L.Keys());
+    const std::set<std::string> Keys(Listed.begin(), Listed.end());
     EXPECT_EQ(Keys, ProgramKeys);
     EXPECT_EQ(L.Keys().size(), ProgramKeys.size()) << "a key is listed twice";
     for (std::size_t I = 0; I < L.Texts().size(); ++I) {
-        const std::string& Text = L.Texts()[I];
+        const std::string_view Text = L.Texts()[I];
         EXPECT_FALSE(TrimBlanks(Text).empty());
         const auto Expected = Placeholders.find(L.Keys()[I]);
         EXPECT_EQ(PlaceholdersIn(Text),
@@ -143,7 +145,8 @@ std::set<std::string> KeysOf(const fs::path& File)
     TLexicor2000 L("");
     std::ifstream In(File, std::ios::binary);
     L.LoadFromStream(In);
-    return {L.Keys().begin(), L.Keys().end()};
+    const std::vector<std::string> Listed = Strings(L.Keys());
+    return {Listed.begin(), Listed.end()};
 }
 
 TEST(ShippedLanguages, EveryFileHoldsTheKeysOfTheEnglishOne)
