@@ -6,9 +6,11 @@ set -uo pipefail
 source "$(dirname "$0")/scripts/lib.sh"
 source "$MONDEL_ROOT/scripts/sanitizers.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${WINE_PACKAGES[@]}" \
-    "${SANITIZER_PACKAGES[@]}" || exit 1
-configure_and_build -DMONDEL_WERROR=ON || exit 1
+echo "The whole run takes 10 to 15 minutes on a 4-core machine, most of it in the"
+echo "Windows cross build, the fuzz runs (30 s per target) and the sanitizer build."
+ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+    "${WINE_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}" || exit 1
+configure_and_build || exit 1
 
 failed=()
 stage() {

@@ -5,7 +5,9 @@
 //
 // Input: byte 0 picks the case. 0-10: an incoming message of code 4096 + byte 0 whose data
 // (time stamp, body) is the rest; 11-17: a request (entity by title, entity by handle,
-// execute without waiting, file, file name, text, value) whose answer body is the rest; any
+// execute without waiting, file, file name, text, value) whose answer body is the rest; 18:
+// the start of a second copy (this process holds the single-copy mutex), whose query for the
+// first copy is answered with the rest: it must end with exit code 0 and raise nothing; any
 // other value: bytes 1-4 are an arbitrary code, the rest the data.
 
 #include "fuzz/ScratchOsDir.h"
@@ -18,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,16 +52,21 @@ std::intptr_t HostReceives(os::THandle Sender, const os::TCopyData& Data)
     return 1;
 }
 
-void NewDemon()
+TDemonApplication FuzzApp()
 {
     TDemonApplication App;
     App.ExeName = kExeName;
-    App.Arguments = {std::string(kServerHandleSwitch) + kHandle, "first"};
+    App.Arguments = {std::string(ServerHandleSwitch) + kHandle, "first"};
     App.Title = "Fuzz";
     App.Terminate = [] { Demon = nullptr; };
     App.Halt = [](int) {};
     App.Post = [](std::function<void()> F) { F(); };
-    Demon = new TkdbDemonClient(nullptr, App);
+    return App;
+}
+
+void NewDemon()
+{
+    Demon = new TkdbDemonClient(nullptr, FuzzApp());
     DemonWindow = os::FindMessageWindow(Demon->GetWindowClassName(), Demon->GetWindowName());
     if (DemonWindow == 0)
         std::abort();
@@ -100,18 +108,41 @@ void Request(int Kind)
     }
 }
 
+// A process has one component window class, so the long-lived component makes way.
+void SecondCopy()
+{
+    delete Demon;
+    std::vector<int> Halts;
+    TDemonApplication App = FuzzApp();
+    App.Halt = [&Halts](int Code) { Halts.push_back(Code); };
+    auto* Copy = new TkdbDemonClient(nullptr, App);
+    Copy->UseKorvanServer = false;
+    try {
+        Copy->Loaded();
+    } catch (...) {
+        std::abort();
+    }
+    if (Halts != std::vector<int>{0})
+        std::abort();
+    delete Copy;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     MakeScratchOsDir("mondel-fuzz-demon");
     setenv("MONDEL_REGISTRY", "/nonexistent/registry.ini", 1);
-    const std::string Class = std::string(kServerWindowClass) + kHandle;
+    const std::string Class = std::string(ServerWindowClass) + kHandle;
     if (!os::RegisterWindowClass(Class))
         std::abort();
     HostWindow =
-        os::CreateMessageWindow(Class, std::string(kServerWindowName) + kHandle, HostReceives);
+        os::CreateMessageWindow(Class, std::string(ServerWindowName) + kHandle, HostReceives);
     if (HostWindow == 0)
+        std::abort();
+    TEntity Own(nullptr);
+    Own.FileName = kExeName;
+    if (os::CreateNamedMutex(Own.MutexName(), true).AlreadyExisted)
         std::abort();
     return 0;
 }
@@ -127,13 +158,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::uint8_t Case = Data[0];
     std::string Rest(reinterpret_cast<const char*>(Data + 1), Size - 1);
     try {
-        if (Case >= 11 && Case <= 17) {
+        if (Case >= 11 && Case <= 18) {
             AnswerBody = Rest;
             Answering = true;
-            Request(Case - 11);
+            if (Case == 18)
+                SecondCopy();
+            else
+                Request(Case - 11);
         } else {
             std::uint32_t Code = kdmQuit + Case;
-            if (Case > 17) {
+            if (Case > 18) {
                 if (Rest.size() < 4)
                     return 0;
                 std::memcpy(&Code, Rest.data(), 4);

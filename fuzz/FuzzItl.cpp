@@ -35,7 +35,7 @@ void LoadAndTranslate(const std::string& Bytes)
     Lexicor.LoadFromStream(Stream);
     if (Lexicor.Keys().size() != Lexicor.Texts().size())
         std::abort();
-    for (const std::string& Key : Lexicor.Keys())
+    for (const std::string_view Key : Lexicor.Keys())
         Lexicor.Translate(Key, {"<%2%>", "x"});
     Lexicor.Translate("lx_not_there");
 }

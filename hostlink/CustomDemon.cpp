@@ -99,7 +99,7 @@ std::string TkdbCustomDemon::ServerHandleText() const
 TWireHandle TkdbCustomDemon::FindServerWindow() const
 {
     const std::string Handle = ServerHandleText();
-    return os::FindMessageWindow(kServerWindowClass + Handle, kServerWindowName + Handle);
+    return os::FindMessageWindow(ServerWindowClass + Handle, ServerWindowName + Handle);
 }
 
 void TkdbCustomDemon::FillParamList()
@@ -253,7 +253,7 @@ void TkdbCustomDemon::CheckSingleCopy()
     TPraxoMessageStream Params(this);
     Params.MsgCode = kdmParams;
     Params.Write(JoinLines(FParamList));
-    if (const std::unique_ptr<TEntity> First = QueryEntityByTitle(FApp.Title))
+    if (const std::unique_ptr<TEntity> First = QueryFirstCopy())
         SendMsg(*First, Params, nullptr);
     else if (FApp.ForwardWithoutHost)
         SendToFirstCopyWindow(Params);
@@ -277,15 +277,35 @@ void TkdbCustomDemon::SendToFirstCopyWindow(TPraxoMessageStream& Msg)
     os::SendCopyData(First, 0, CopyDataOf(Msg, Data), SendTimeout);
 }
 
+void TkdbCustomDemon::ApplyApplicationChoices()
+{
+    if (FApp.UseKorvanServer)
+        UseKorvanServer = *FApp.UseKorvanServer;
+    if (FApp.AutoCreateItlFile)
+        SetAutoCreateItlFile(*FApp.AutoCreateItlFile);
+}
+
+std::unique_ptr<TEntity> TkdbCustomDemon::QueryFirstCopy()
+{
+    try {
+        return QueryEntityByTitle(FApp.Title);
+    } catch (const std::exception&) {
+        // A malformed answer names no first copy, and a second copy must end all the same.
+        return nullptr;
+    }
+}
+
 void TkdbCustomDemon::LoadItlFile()
 {
     std::unique_ptr<TMemoryStream> Stream;
-    if (UseKorvanServer)
+    if (FApp.ItlFile)
+        Stream = ReadWholeFile(*FApp.ItlFile);
+    else if (UseKorvanServer)
         Stream = GetFile(ItlFileName(MapFileName(FApp.ExeName)));
     else
         Stream = ReadWholeFile(ItlFileName(FApp.ExeName));
     if (Stream) {
-        std::istringstream Bytes(Stream->Bytes());
+        std::istringstream Bytes(Stream->TakeBytes());
         FTranslator->LoadFromStream(Bytes);
     }
     if (AutoTranslate && FApp.TranslateComponent)

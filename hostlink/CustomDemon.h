@@ -80,13 +80,21 @@ protected:
     // calls it first, since its own sends may dispatch incoming messages.
     void BeginDestroy() { FDestroying = true; }
 
-    // Loads the ITL file (beside the executable, or through the host) and translates the owner.
+    // Takes over the application's command-line choices; the first step of Loaded, so they
+    // replace the values the owner set while it was streamed in.
+    void ApplyApplicationChoices();
+
+    // Loads the ITL file (the application's choice, beside the executable, or through the host)
+    // and translates the owner.
     void LoadItlFile();
 
 private:
     TWireHandle FindServerWindow() const;
     void FillParamList();
     void CheckSingleCopy();
+    // The first copy as the host names it; nullptr when it names none, malformed answers
+    // included.
+    std::unique_ptr<TEntity> QueryFirstCopy();
     void SendToFirstCopyWindow(TPraxoMessageStream& Msg);
     void DestroyMessageWindow();
     void ReceiveData(TWireHandle SenderWindow, const os::TCopyData& Data);

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,13 @@ struct TDemonApplication {
     std::vector<std::string> Arguments;
     // The application title, under which a second copy asks the host for the first.
     std::string Title;
+    // The user's choices on the command line; when set they replace the owner's design-time
+    // values of these properties.
+    std::optional<bool> UseKorvanServer;
+    std::optional<bool> AutoCreateItlFile;
+    // When set, the translation file read instead of the one beside the executable or the
+    // host's (an empty name reads none).
+    std::optional<std::string> ItlFile;
     // Asks the application to leave its event loop; called when the component is destroyed.
     std::function<void()> Terminate;
     // Translates the owner's design-time texts (the form walk lives with the forms).

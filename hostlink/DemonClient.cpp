@@ -25,6 +25,7 @@ TkdbDemonClient::~TkdbDemonClient()
 
 void TkdbDemonClient::Loaded()
 {
+    ApplyApplicationChoices();
     if (UseKorvanServer) {
         if (ServerEntity().WindowHandle == 0)
             throw EPraxo("Praxo server application is not running");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 void TMemoryStream::SetPosition(std::size_t Position)
 {
@@ -18,6 +19,12 @@ void TMemoryStream::SetBytes(std::string Bytes)
 {
     FData = std::move(Bytes);
     FPosition = 0;
+}
+
+std::string TMemoryStream::TakeBytes()
+{
+    FPosition = 0;
+    return std::exchange(FData, {});
 }
 
 void TMemoryStream::Write(std::string_view Bytes)

@@ -31,6 +31,8 @@ public:
     void Clear();
     // Replaces the content; the position goes to 0.
     void SetBytes(std::string Bytes);
+    // Hands the content over without copying it, leaving the stream empty.
+    std::string TakeBytes();
 
     // Overwrites or extends at the position and moves it behind the written bytes.
     void Write(std::string_view Bytes);

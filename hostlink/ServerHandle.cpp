@@ -13,8 +13,8 @@ std::string ServerHandleText(const std::string& RegistryValue,
     std::string Result = RegistryValue;
     for (const auto& Argument : Arguments) {
         const std::string Lower = AsciiLowerCase(Argument);
-        if (Lower.starts_with(kServerHandleSwitch))
-            Result = Lower.substr(std::strlen(kServerHandleSwitch));
+        if (Lower.starts_with(ServerHandleSwitch))
+            Result = Lower.substr(std::strlen(ServerHandleSwitch));
     }
     return Result;
 }
@@ -28,5 +28,5 @@ std::string ReadViewerHandle()
 
 bool IsServerHandleSwitch(const std::string& Argument)
 {
-    return Argument.starts_with(kServerHandleSwitch);
+    return Argument.starts_with(ServerHandleSwitch);
 }

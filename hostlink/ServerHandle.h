@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* kServerWindowClass = "ThisIsThePraxoServerComponentWindowClass";
-inline constexpr const char* kServerWindowName = "ThisIsThePraxoServerComponentWindow";
-inline constexpr const char* kServerHandleSwitch = "/serverhandle=";
+inline constexpr const char* ServerWindowClass = "ThisIsThePraxoServerComponentWindowClass";
+inline constexpr const char* ServerWindowName = "ThisIsThePraxoServerComponentWindow";
+inline constexpr const char* ServerHandleSwitch = "/serverhandle=";
 
 // RegistryValue wins unless it is empty or "00000000"; otherwise the last argument whose lower
 // case starts with "/serverhandle=" gives the rest of its lower case; otherwise RegistryValue.

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::size_t kTimeStampSize = 8;
+inline constexpr std::size_t TimeStampSize = 8;
 
 // The data of Msg: 8 bytes of time stamp, then the body.
 std::string PackMessageData(const TPraxoMessageStream& Msg);

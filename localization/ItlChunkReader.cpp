@@ -23,23 +23,26 @@ TItlChunkReader::TItlChunkReader(std::istream& Stream)
     SetStreamPosition(FStream, 0);
 }
 
-std::size_t TItlChunkReader::CountChunks()
+TItlChunkReader::TCount TItlChunkReader::CountChunks()
 {
-    std::size_t Count = 0;
-    std::size_t Kept = 0; // bytes of the block before that a terminator may begin with
+    TCount Count;
+    std::size_t HeldAt = 0; // stream offset of the first byte held
+    std::size_t Kept = 0;   // bytes of the block before that a terminator may begin with
     for (;;) {
         const std::size_t Got = ReadBlock(FStream, FBuffer.get() + Kept, Capacity - Kept);
         const std::string_view Held(FBuffer.get(), Kept + Got);
         std::size_t From = 0;
         for (std::size_t At = Held.find(ItlTerminator); At != std::string_view::npos;
              At = Held.find(ItlTerminator, From)) {
-            ++Count;
+            ++Count.Chunks;
             From = At + ItlTerminator.size();
+            Count.Bytes = HeldAt + From;
         }
         if (Got < Capacity - Kept)
             break;
         Kept = std::min(Held.size() - From, TerminatorTail);
         std::memmove(FBuffer.get(), Held.data() + Held.size() - Kept, Kept);
+        HeldAt += Held.size() - Kept;
     }
     SetStreamPosition(FStream, 0);
     return Count;

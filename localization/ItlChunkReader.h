@@ -14,10 +14,15 @@ public:
     // Moves the stream to its start; raises EStreamReadError for a stream that cannot.
     explicit TItlChunkReader(std::istream& Stream);
 
-    // How many pieces Next will give, for sizing the table once: the stream is read through
-    // and then stands at its start again. Only before the first Next. A stream that reads short
-    // before its end gives the pieces before that short read, which is no more than a hint.
-    std::size_t CountChunks();
+    struct TCount {
+        std::size_t Chunks = 0;
+        std::size_t Bytes = 0; // from the start to the end of the last piece
+    };
+    // How many pieces Next will give and how long they are together, for sizing the table
+    // once: the stream is read through and then stands at its start again. Only before the
+    // first Next. A stream that reads short before its end gives the pieces before that short
+    // read, which is no more than a hint.
+    TCount CountChunks();
 
     // The next piece, up to and including its terminator; it stays valid until the next call.
     // False once no terminator follows: the stream then stands where the last search left it.

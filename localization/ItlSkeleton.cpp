@@ -17,15 +17,13 @@ namespace {
     throw EItlWriteError("Cannot write the translation file \"" + FileName + "\": " + Reason);
 }
 
-std::string SkeletonContent(const std::vector<std::string>& Missing,
-                            const std::vector<std::string>& Keys,
-                            const std::vector<std::string>& Texts)
+std::string SkeletonContent(const std::vector<std::string>& Missing, const TItlTable& Table)
 {
     std::string Content;
     for (const std::string& Line : Missing)
         Content.append(Line).append("\r\n");
-    for (std::size_t I = 0; I < Keys.size(); ++I)
-        Content.append(ItlEntryLine(Keys[I], Texts[I])).append("\r\n");
+    for (std::size_t I = 0; I < Table.Size(); ++I)
+        Content.append(ItlEntryLine(Table.Key(I), Table.Text(I))).append("\r\n");
     return Content;
 }
 
@@ -52,7 +50,7 @@ void TLexicor2000::WriteItlFile() const
     const std::string FileName = ItlFileName();
     if (FileName.empty())
         Fail(FileName, "the executable's name is not known");
-    const std::string Content = SkeletonContent(FMissingEntries, FKeys, FTexts);
+    const std::string Content = SkeletonContent(FMissingEntries, FTable);
     const std::string TempName = FileName + ".tmp";
     if (const std::string Reason = WriteWhole(TempName, Content); !Reason.empty())
         Fail(FileName, Reason);

@@ -26,20 +26,19 @@ TLexicor2000::~TLexicor2000()
 
 void TLexicor2000::LoadFromStream(std::istream& Stream)
 {
-    std::vector<std::string> Keys;
-    std::vector<std::string> Texts;
+    TItlTable Table;
     TItlChunkReader Reader(Stream);
-    const std::size_t Count = Reader.CountChunks();
-    Keys.reserve(Count);
-    Texts.reserve(Count);
+    // Cutting takes at least its terminator from every piece, so this is room enough for every
+    // key and text unless AppName makes texts longer.
+    const TItlChunkReader::TCount Count = Reader.CountChunks();
+    Table.Reserve(Count.Chunks, Count.Bytes - ItlTerminator.size() * Count.Chunks);
     std::string_view Chunk;
     while (Reader.Next(Chunk)) {
-        TItlEntry Entry = CutItlChunk(Chunk, FAppName);
-        Keys.push_back(std::move(Entry.Key));
-        Texts.push_back(std::move(Entry.Text));
+        const TItlEntry Entry = CutItlChunk(Chunk, FAppName);
+        Table.Append(Entry.Key, Entry.Text);
     }
-    FKeys = std::move(Keys);
-    FTexts = std::move(Texts);
+    Table.ShrinkToFit();
+    FTable = std::move(Table);
 }
 
 std::string TLexicor2000::Translate(std::string_view Key, const std::vector<std::string>& Params)
@@ -58,10 +57,10 @@ std::string TLexicor2000::Translate(std::string_view Key, const std::vector<std:
 
 std::optional<std::string> TLexicor2000::Entry(std::string_view Key) const
 {
-    const auto Found = std::find(FKeys.begin(), FKeys.end(), AsciiLowerCase(Key));
-    if (Found == FKeys.end())
+    const std::size_t Found = FTable.Find(AsciiLowerCase(Key));
+    if (Found >= FTable.Size())
         return std::nullopt;
-    return FTexts[static_cast<std::size_t>(Found - FKeys.begin())];
+    return std::string(FTable.Text(Found));
 }
 
 void TLexicor2000::RecordMissing(std::string_view Key)

@@ -6,6 +6,7 @@
 
 #include "localization/FindTextInStream.h"
 #include "localization/ItlFormat.h"
+#include "localization/ItlTable.h"
 #include "localization/StreamAccess.h"
 #include "platform/Component.h"
 
@@ -46,8 +47,8 @@ public:
     TLexicorErrorEvent OnItlWriteError;
 
     // Normalised lower-case keys in file order, duplicates kept; Texts()[i] belongs to Keys()[i].
-    const std::vector<std::string>& Keys() const { return FKeys; }
-    const std::vector<std::string>& Texts() const { return FTexts; }
+    TItlTable::TColumn Keys() const { return FTable.Keys(); }
+    TItlTable::TColumn Texts() const { return FTable.Texts(); }
 
     // Marks a property value as a key to translate (compared with letter case).
     const std::string& KeyPrefix() const { return FKeyPrefix; }
@@ -66,8 +67,8 @@ public:
     const std::string& ExeName() const { return FExeName; }
     void SetExeName(std::string Value) { FExeName = std::move(Value); }
 
-    // Replaces the table with the entries of Stream, read from its start. On a read error the
-    // error propagates and the previous table stays.
+    // Replaces the table with the entries of Stream, read from its start. On a read error, or
+    // past 4 GiB of keys and texts, the error propagates and the previous table stays.
     void LoadFromStream(std::istream& Stream);
 
     // The text for Key (letter case ignored, first entry in file order wins), or Key itself
@@ -86,8 +87,7 @@ public:
 private:
     void RecordMissing(std::string_view Key);
 
-    std::vector<std::string> FKeys;
-    std::vector<std::string> FTexts;
+    TItlTable FTable;
     std::string FKeyPrefix = "LX_";
     std::vector<std::string> FMissingEntries;
     bool FAutoCreateItlFile = false;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 // Speed comes from keeping several independent sums in flight: a single running sum is bound by
 // the latency of one addition per row, while up to eight sums of different pairs (or columns)
@@ -16,23 +18,45 @@ constexpr int MaxBlock = 8;
 struct TPair {
     int B;
     int J;
-    double D;
 };
 
-template <int W>
-void SumGroup(const double* const* Cols, std::int64_t Rows, double* Sum, double* SumSq)
+template <int W, bool Shifted>
+void SumGroup(const double* const* Cols, std::int64_t Rows, const double* Shift, double* Sum)
 {
     std::array<double, W> S{};
-    std::array<double, W> Q{};
+    std::array<double, W> O{};
+    if constexpr (Shifted)
+        std::copy_n(Shift, W, O.begin());
     for (std::int64_t R = 0; R < Rows; ++R)
 #pragma GCC unroll 4
-        for (int C = 0; C < W; ++C) {
-            const double X = Cols[C][R];
-            S[C] += X;
-            Q[C] += X * X;
-        }
+        for (int C = 0; C < W; ++C)
+            S[C] += Shifted ? Cols[C][R] - O[C] : Cols[C][R];
     std::copy(S.begin(), S.end(), Sum);
-    std::copy(Q.begin(), Q.end(), SumSq);
+}
+
+template <bool Shifted>
+void ColumnSumsOf(TColumns Cols, std::int64_t Rows, const double* Shift, double* Sum)
+{
+    constexpr int Group = 4;
+    const int NrVars = static_cast<int>(Cols.size());
+    for (int C = 0; C < NrVars; C += Group) {
+        const double* const* G = Cols.data() + C;
+        const double* O = Shifted ? Shift + C : nullptr;
+        switch (std::min(Group, NrVars - C)) {
+        case 1:
+            SumGroup<1, Shifted>(G, Rows, O, Sum + C);
+            break;
+        case 2:
+            SumGroup<2, Shifted>(G, Rows, O, Sum + C);
+            break;
+        case 3:
+            SumGroup<3, Shifted>(G, Rows, O, Sum + C);
+            break;
+        default:
+            SumGroup<4, Shifted>(G, Rows, O, Sum + C);
+            break;
+        }
+    }
 }
 
 template <int K, class TTerm>
@@ -40,86 +64,111 @@ void AccumulateBlock(const double* const* Ptrs, std::int64_t Rows, const TPair* 
 {
     std::array<const double*, K> X;
     std::array<const double*, K> Y;
-    std::array<double, K> D;
     std::array<double, K> S;
     for (int I = 0; I < K; ++I) {
         X[I] = Ptrs[Pairs[I].B];
         Y[I] = Ptrs[Pairs[I].J];
-        D[I] = Pairs[I].D;
         S[I] = Acc[I];
     }
     const TTerm Term;
     for (std::int64_t R = 0; R < Rows; ++R)
 #pragma GCC unroll 8
         for (int I = 0; I < K; ++I)
-            S[I] += Term(X[I][R], Y[I][R], D[I]);
+            S[I] += Term(X[I][R], Y[I][R]);
     std::copy(S.begin(), S.end(), Acc);
 }
 
-// All pairs of up to four variables in one pass, each row's values centred once: with so few
-// pairs the pass over the rows is the whole cost.
-template <int NV, class TTerm, bool Centred>
-void SmallPairSums(const std::vector<const double*>& Cols, std::int64_t Rows,
-                   const std::vector<double>& Mean, const TPair* Pairs, double* Acc)
+// Two doubles, one per lane; the operators work lane by lane with the rounding of one double.
+using TVec2 = double __attribute__((vector_size(16)));
+
+TVec2 Swapped(TVec2 V)
 {
-    constexpr int NP = NV * (NV + 1) / 2;
-    std::array<const double*, NV> X;
-    std::array<double, NV> M{};
-    for (int K = 0; K < NV; ++K) {
-        X[K] = Cols[static_cast<std::size_t>(K)];
-        if (Centred)
-            M[K] = Mean[static_cast<std::size_t>(K)];
+    return __builtin_shufflevector(V, V, 1, 0);
+}
+
+// All pairs of up to four variables in one pass, each row's values prepared once, two variables
+// to a vector W (an odd last one beside a 0): Term(W[g], W[h]) gives the pairs of equal lanes,
+// Term(W[g], Swapped(W[h])) the others. Every lane is a sum of its own, added row by row in
+// order, so the sums are those of the plain loop; with so few pairs the pass is the whole cost.
+template <int NV, class TTerm, TPrep Prep>
+void SmallPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc)
+{
+    constexpr int NG = (NV + 1) / 2;
+    const auto Lane = [&](const double* Values, int K) { return K < NV ? Values[K] : 0.0; };
+    std::array<const double*, 2 * NG> X{};
+    std::array<TVec2, NG> M{};
+    for (int G = 0; G < NG; ++G) {
+        for (int K = 2 * G; K < std::min(2 * G + 2, NV); ++K)
+            X[static_cast<std::size_t>(K)] = Cols[static_cast<std::size_t>(K)];
+        if constexpr (Prep != TPrep::Raw)
+            M[G] = TVec2{Mean[2 * G], Lane(Mean, 2 * G + 1)};
     }
-    std::array<double, NP> D;
-    std::array<double, NP> S{};
-    for (int P = 0; P < NP; ++P)
-        D[P] = Pairs[P].D;
+    // Straight[g][h] and Crossed[g][h], h <= g: the sums of Term(W[g], W[h]) and of
+    // Term(W[g], Swapped(W[h])).
+    std::array<std::array<TVec2, NG>, NG> Straight{}, Crossed{};
     const TTerm Term;
     for (std::int64_t R = 0; R < Rows; ++R) {
-        std::array<double, NV> V;
-#pragma GCC unroll 4
-        for (int K = 0; K < NV; ++K)
-            V[K] = Centred ? X[K][R] - M[K] : X[K][R];
-        int P = 0;
-#pragma GCC unroll 4
-        for (int B = 0; B < NV; ++B)
-#pragma GCC unroll 4
-            for (int J = 0; J <= B; ++J, ++P)
-                S[P] += Term(V[B], V[J], D[P]);
+        std::array<TVec2, NG> W;
+#pragma GCC unroll 2
+        for (int G = 0; G < NG; ++G)
+            W[G] = Prepare<Prep>(TVec2{X[2 * G][R], 2 * G + 1 < NV ? X[2 * G + 1][R] : 0.0}, M[G]);
+#pragma GCC unroll 2
+        for (int G = 0; G < NG; ++G)
+#pragma GCC unroll 2
+            for (int H = 0; H <= G; ++H) {
+                Straight[G][H] += Term(W[G], W[H]);
+                if (H < G || 2 * G + 1 < NV)
+                    Crossed[G][H] += Term(W[G], Swapped(W[H]));
+            }
     }
-    std::copy(S.begin(), S.end(), Acc);
+    int P = 0;
+    for (int B = 0; B < NV; ++B)
+        for (int J = 0; J <= B; ++J, ++P) {
+            const auto& Sums = B % 2 == J % 2 ? Straight : Crossed;
+            Acc[P] = Sums[B / 2][J / 2][B % 2];
+        }
 }
 
-template <class TTerm, bool Centred>
-void SmallPairSumsFor(const std::vector<const double*>& Cols, std::int64_t Rows,
-                      const std::vector<double>& Mean, const TPair* Pairs, double* Acc)
+// The walkthrough's three variables a, b, d: the six pairs in three products of vectors,
+// [a b]*[a b], [b d]*[a a] and [d d]*[b d], with no lane wasted and fewer shuffles than the
+// general grouping needs. Summed as in SmallPairSums.
+template <class TTerm, TPrep Prep>
+void ThreePairSums(TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc)
+{
+    const double *XA = Cols[0], *XB = Cols[1], *XD = Cols[2];
+    TVec2 MAB{}, MD{};
+    if constexpr (Prep != TPrep::Raw) {
+        MAB = TVec2{Mean[0], Mean[1]};
+        MD = TVec2{Mean[2], 0};
+    }
+    TVec2 AABB{}, BADA{}, DBDD{};
+    const TTerm Term;
+    for (std::int64_t R = 0; R < Rows; ++R) {
+        const TVec2 AB = Prepare<Prep>(TVec2{XA[R], XB[R]}, MAB);
+        const TVec2 D0 = Prepare<Prep>(TVec2{XD[R], 0}, MD);
+        const TVec2 BD = __builtin_shufflevector(AB, D0, 1, 2);
+        AABB += Term(AB, AB);
+        BADA += Term(BD, __builtin_shufflevector(AB, AB, 0, 0));
+        DBDD += Term(__builtin_shufflevector(D0, D0, 0, 0), BD);
+    }
+    const double Sums[] = {AABB[0], BADA[0], AABB[1], BADA[1], DBDD[0], DBDD[1]};
+    std::copy(std::begin(Sums), std::end(Sums), Acc);
+}
+
+template <class TTerm, TPrep Prep>
+void SmallPairSumsFor(TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc)
 {
     switch (Cols.size()) {
     case 1:
-        return SmallPairSums<1, TTerm, Centred>(Cols, Rows, Mean, Pairs, Acc);
+        return SmallPairSums<1, TTerm, Prep>(Cols, Rows, Mean, Acc);
     case 2:
-        return SmallPairSums<2, TTerm, Centred>(Cols, Rows, Mean, Pairs, Acc);
+        return SmallPairSums<2, TTerm, Prep>(Cols, Rows, Mean, Acc);
     case 3:
-        return SmallPairSums<3, TTerm, Centred>(Cols, Rows, Mean, Pairs, Acc);
+        return ThreePairSums<TTerm, Prep>(Cols, Rows, Mean, Acc);
     default:
-        return SmallPairSums<4, TTerm, Centred>(Cols, Rows, Mean, Pairs, Acc);
+        return SmallPairSums<4, TTerm, Prep>(Cols, Rows, Mean, Acc);
     }
 }
-
-void SmallPairSumsForMode(int Mode, const std::vector<const double*>& Cols, std::int64_t Rows,
-                          const std::vector<double>& Mean, const TPair* Pairs, double* Acc)
-{
-    if (Mode == 0)
-        SmallPairSumsFor<TProductTerm, false>(Cols, Rows, Mean, Pairs, Acc);
-    else if (Mode == 1)
-        SmallPairSumsFor<TProductTerm, true>(Cols, Rows, Mean, Pairs, Acc);
-    else if (Mode == 4)
-        SmallPairSumsFor<TSquaredDiffTerm, false>(Cols, Rows, Mean, Pairs, Acc);
-    else
-        SmallPairSumsFor<TScaledProductTerm, true>(Cols, Rows, Mean, Pairs, Acc);
-}
-
-constexpr std::size_t MaxSmallVars = 4;
 
 using TBlockFn = void (*)(const double* const*, std::int64_t, const TPair*, double*);
 
@@ -132,15 +181,6 @@ constexpr std::array<TBlockFn, sizeof...(K)> MakeBlockTable(std::integer_sequenc
 template <class TTerm>
 constexpr auto BlockTable = MakeBlockTable<TTerm>(std::make_integer_sequence<int, MaxBlock>());
 
-const TBlockFn* BlockTableFor(int Mode)
-{
-    if (Mode == 2 || Mode == 3)
-        return BlockTable<TScaledProductTerm>.data();
-    if (Mode == 4)
-        return BlockTable<TSquaredDiffTerm>.data();
-    return BlockTable<TProductTerm>.data();
-}
-
 // Rows per chunk: all columns of a chunk stay in the second-level cache while every pair
 // block passes over them.
 std::int64_t ChunkRows(std::size_t NrVars)
@@ -150,71 +190,59 @@ std::int64_t ChunkRows(std::size_t NrVars)
                       std::int64_t{8192});
 }
 
-} // namespace
-
-void ColumnSums(const std::vector<const double*>& Cols, std::int64_t Rows, double* Sum,
-                double* SumSq)
-{
-    constexpr int Group = 4;
-    const int NrVars = static_cast<int>(Cols.size());
-    for (int C = 0; C < NrVars; C += Group) {
-        const double* const* G = Cols.data() + C;
-        switch (std::min(Group, NrVars - C)) {
-        case 1:
-            SumGroup<1>(G, Rows, Sum + C, SumSq + C);
-            break;
-        case 2:
-            SumGroup<2>(G, Rows, Sum + C, SumSq + C);
-            break;
-        case 3:
-            SumGroup<3>(G, Rows, Sum + C, SumSq + C);
-            break;
-        default:
-            SumGroup<4>(G, Rows, Sum + C, SumSq + C);
-            break;
-        }
-    }
-}
-
-std::vector<double> PairSums(int Mode, const std::vector<const double*>& Cols, std::int64_t Rows,
-                             const std::vector<double>& Mean, const std::vector<double>& Var)
+// Many variables: chunk by chunk, the prepared values of every variable go to scratch (raw
+// values are used in place), then each block of up to MaxBlock pairs passes over them.
+template <class TTerm, TPrep Prep>
+void ChunkedPairSums(TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc)
 {
     const std::size_t NrVars = Cols.size();
-    const bool Centred = IsCentredMode(Mode);
-    const bool Scaled = Mode == 2 || Mode == 3;
     std::vector<TPair> Pairs;
     Pairs.reserve(NrVars * (NrVars + 1) / 2);
     for (int B = 0; B < static_cast<int>(NrVars); ++B)
         for (int J = 0; J <= B; ++J)
-            Pairs.push_back({B, J, Scaled ? CorrelationDivisor(Var[J], Var[B]) : 0.0});
-    std::vector<double> Acc(Pairs.size(), 0.0);
-    if (NrVars <= MaxSmallVars) {
-        SmallPairSumsForMode(Mode, Cols, Rows, Mean, Pairs.data(), Acc.data());
-        return Acc;
-    }
-
-    const TBlockFn* Table = BlockTableFor(Mode);
+            Pairs.push_back({B, J});
     const std::int64_t Chunk = std::min(ChunkRows(NrVars), Rows);
-    std::vector<double> Scratch(Centred ? NrVars * static_cast<std::size_t>(Chunk) : 0);
+    constexpr bool InPlace = Prep == TPrep::Raw;
+    std::vector<double> Scratch(InPlace ? 0 : NrVars * static_cast<std::size_t>(Chunk));
     std::vector<const double*> Ptrs(NrVars);
     for (std::int64_t R0 = 0; R0 < Rows; R0 += Chunk) {
         const std::int64_t Len = std::min(Chunk, Rows - R0);
         for (std::size_t K = 0; K < NrVars; ++K) {
-            if (Centred) {
+            const double* In = Cols[K] + R0;
+            if constexpr (InPlace) {
+                Ptrs[K] = In;
+            } else {
                 double* Out = Scratch.data() + K * static_cast<std::size_t>(Chunk);
-                const double* In = Cols[K] + R0;
                 const double M = Mean[K];
                 for (std::int64_t R = 0; R < Len; ++R)
-                    Out[R] = In[R] - M;
+                    Out[R] = Prepare<Prep>(In[R], M);
                 Ptrs[K] = Out;
-            } else {
-                Ptrs[K] = Cols[K] + R0;
             }
         }
         for (std::size_t P = 0; P < Pairs.size(); P += MaxBlock) {
             const std::size_t K = std::min<std::size_t>(MaxBlock, Pairs.size() - P);
-            Table[K - 1](Ptrs.data(), Len, Pairs.data() + P, Acc.data() + P);
+            BlockTable<TTerm>[K - 1](Ptrs.data(), Len, Pairs.data() + P, Acc + P);
         }
     }
-    return Acc;
+}
+
+} // namespace
+
+void ColumnSums(TColumns Cols, std::int64_t Rows, const double* Shift, double* Sum)
+{
+    if (Shift)
+        ColumnSumsOf<true>(Cols, Rows, Shift, Sum);
+    else
+        ColumnSumsOf<false>(Cols, Rows, nullptr, Sum);
+}
+
+void PairSums(int Mode, TColumns Cols, std::int64_t Rows, const double* Mean, double* Acc)
+{
+    std::fill_n(Acc, Cols.size() * (Cols.size() + 1) / 2, 0.0);
+    ForMode(Mode, [&]<class TTerm, TPrep Prep>() {
+        if (Cols.size() <= HandfulOfVars)
+            SmallPairSumsFor<TTerm, Prep>(Cols, Rows, Mean, Acc);
+        else
+            ChunkedPairSums<TTerm, Prep>(Cols, Rows, Mean, Acc);
+    });
 }

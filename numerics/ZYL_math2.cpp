@@ -37,67 +37,102 @@ void AddProgress(std::int64_t Steps)
 
 // ---- association matrix ------------------------------------------------------------------
 
+// Per variable: where its sums are taken from, its mean (centred modes) and its variance
+// (correlation modes); zeros where the mode needs none.
 struct TColumnStats {
-    std::vector<double> Mean;
-    std::vector<double> Var;
+    explicit TColumnStats(std::size_t NrVars) : Shift(NrVars), Mean(NrVars), Var(NrVars) {}
+    TPerVar<double> Shift;
+    TPerVar<double> Mean;
+    TPerVar<double> Var;
 };
 
-TColumnStats StatsFromSums(const std::vector<double>& Sum, const std::vector<double>& SumSq,
-                           double N)
+// Sum holds the sums of x - Shift: the first value of a variable in the correlation modes, whose
+// constant variables thus get their value exactly, 0 otherwise.
+void SetMeans(TColumnStats& S, const TPerVar<double>& Sum, double N)
 {
-    TColumnStats S{std::vector<double>(Sum.size()), std::vector<double>(Sum.size())};
-    for (std::size_t K = 0; K < Sum.size(); ++K) {
-        S.Var[K] = (SumSq[K] - Sum[K] * Sum[K] / N) / (N - 1);
-        S.Mean[K] = Sum[K] / N;
-    }
-    return S;
+    for (std::size_t K = 0; K < Sum.size(); ++K)
+        S.Mean[K] = S.Shift[K] + Sum[K] / N;
 }
 
-void StoreEntry(TMatrix& Dest, int B, int J, double Sum, double N, int Mode)
+// A variance from the sum of squared deviations from the mean, a second pass over the values:
+// no cancellation, and exactly 0 for a constant variable.
+double Variance(double SqSum, double N)
 {
-    double V = Sum / (N - 1);
+    return SqSum / (N - 1);
+}
+
+// What divides the sum of pair (b, j) besides n - 1: 1 (exactly nothing) but in the correlation
+// modes.
+double EntryDivisor(int Mode, const TColumnStats& Stats, std::size_t IB, std::size_t IJ)
+{
+    return IsCorrelationMode(Mode) ? CorrelationDivisor(Stats.Var[IJ], Stats.Var[IB]) : 1.0;
+}
+
+// The entry from its pair's sum. False when it is not a finite number (the data held NaN or
+// infinity, or the sums overflowed), checked before Mode 2 replaces the diagonal.
+template <class TDest>
+bool StoreEntry(TDest& Dest, int B, int J, double Sum, double N, int Mode, double D)
+{
+    double V = Sum / D / (N - 1);
     if (Mode == 3)
         V = V * V;
     Dest.SetElem(J, B, V);
     Dest.SetElem(B, J, Dest.Elem(J, B));
     if (B == J && Mode == 2)
         Dest.SetElem(B, B, 1.0);
+    return std::isfinite(V);
 }
 
-template <class TTerm>
+template <class TTerm, TPrep Prep>
 double PairSumLiteral(const TMatrix& Data, int ColB, int ColJ, int LoRow, int HiRow, double MeanB,
-                      double MeanJ, double D, bool Centred)
+                      double MeanJ)
 {
     const TTerm Term;
     double Sum = 0;
     for (std::int64_t R = LoRow; R <= HiRow; ++R) {
         const double XB = Data.Elem(ColB, static_cast<int>(R));
         const double XJ = Data.Elem(ColJ, static_cast<int>(R));
-        Sum += Centred ? Term(XB - MeanB, XJ - MeanJ, D) : Term(XB, XJ, D);
+        Sum += Term(Prepare<Prep>(XB, MeanB), Prepare<Prep>(XJ, MeanJ));
     }
     return Sum;
 }
 
 // Every access through the bounds-tolerant Elem, a progress step after each row of the sums
 // and before each variable's entries, an abort poll per variable: what a hook or an event
-// handler sees is exactly this sequence.
-bool CovarLiteral(const TMatrix& Data, TMatrix& Dest, int LoCol, int NrVars, int LoRow, int HiRow,
+// handler sees is exactly this sequence. The variances' pass takes no steps.
+template <class TDest>
+bool CovarLiteral(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int LoRow, int HiRow,
                   int Mode, double N)
 {
     const auto Size = static_cast<std::size_t>(NrVars);
-    TColumnStats Stats{std::vector<double>(Size), std::vector<double>(Size)};
+    TColumnStats Stats(Size);
     if (Mode > 0) {
-        std::vector<double> Sum(Size, 0.0), SumSq(Size, 0.0);
+        if (IsCorrelationMode(Mode))
+            for (int C = 0; C < NrVars; ++C)
+                Stats.Shift[static_cast<std::size_t>(C)] = Data.Elem(LoCol + C, LoRow);
+        TPerVar<double> Sum(Size);
         for (std::int64_t R = LoRow; R <= HiRow; ++R) {
             for (int C = 0; C < NrVars; ++C) {
-                const double X = Data.Elem(LoCol + C, static_cast<int>(R));
-                Sum[static_cast<std::size_t>(C)] += X;
-                SumSq[static_cast<std::size_t>(C)] += X * X;
+                const auto K = static_cast<std::size_t>(C);
+                Sum[K] += Data.Elem(LoCol + C, static_cast<int>(R)) - Stats.Shift[K];
             }
             ProgressStep();
         }
-        Stats = StatsFromSums(Sum, SumSq, N);
+        SetMeans(Stats, Sum, N);
     }
+    // The squared deviations' sums are the pairs' (b, b) sums, which come too late here.
+    if (IsCorrelationMode(Mode)) {
+        TPerVar<double> SqSum(Size);
+        for (std::int64_t R = LoRow; R <= HiRow; ++R)
+            for (int C = 0; C < NrVars; ++C) {
+                const auto K = static_cast<std::size_t>(C);
+                const double X = Data.Elem(LoCol + C, static_cast<int>(R)) - Stats.Mean[K];
+                SqSum[K] += X * X;
+            }
+        for (std::size_t K = 0; K < Size; ++K)
+            Stats.Var[K] = Variance(SqSum[K], N);
+    }
+    bool Finite = true;
     for (int B = 1; B <= NrVars; ++B) {
         if (ProcessAborted)
             break;
@@ -106,54 +141,118 @@ bool CovarLiteral(const TMatrix& Data, TMatrix& Dest, int LoCol, int NrVars, int
             const auto IB = static_cast<std::size_t>(B - 1), IJ = static_cast<std::size_t>(J - 1);
             const int ColB = LoCol + B - 1, ColJ = LoCol + J - 1;
             double Sum = 0;
-            if (Mode == 0 || Mode == 1)
-                Sum = PairSumLiteral<TProductTerm>(Data, ColB, ColJ, LoRow, HiRow, Stats.Mean[IB],
-                                                   Stats.Mean[IJ], 0, Mode == 1);
-            else if (Mode == 2 || Mode == 3)
-                Sum = PairSumLiteral<TScaledProductTerm>(
-                    Data, ColB, ColJ, LoRow, HiRow, Stats.Mean[IB], Stats.Mean[IJ],
-                    CorrelationDivisor(Stats.Var[IJ], Stats.Var[IB]), true);
-            else if (Mode == 4)
-                Sum = PairSumLiteral<TSquaredDiffTerm>(Data, ColB, ColJ, LoRow, HiRow, 0, 0, 0,
-                                                       false);
-            StoreEntry(Dest, B, J, Sum, N, Mode);
+            ForMode(Mode, [&]<class TTerm, TPrep Prep>() {
+                Sum = PairSumLiteral<TTerm, Prep>(Data, ColB, ColJ, LoRow, HiRow, Stats.Mean[IB],
+                                                  Stats.Mean[IJ]);
+            });
+            Finite =
+                StoreEntry(Dest, B, J, Sum, N, Mode, EntryDivisor(Mode, Stats, IB, IJ)) && Finite;
         }
     }
-    return !ProcessAborted;
+    return !ProcessAborted && Finite;
 }
 
 // Nothing can interrupt or observe this path (no hook, no event on Dest), so it reads the
 // columns directly, forms many sums at once and only counts the progress steps.
-void CovarFast(const TMatrix& Data, TMatrix& Dest, int LoCol, int NrVars, int LoRow,
+template <class TDest>
+bool CovarFast(const TMatrix& Data, TDest& Dest, int LoCol, int NrVars, int LoRow,
                std::int64_t Rows, int Mode)
 {
     const auto Size = static_cast<std::size_t>(NrVars);
-    std::vector<const double*> Cols(Size);
+    TPerVar<const double*> Cols(Size);
     for (std::size_t K = 0; K < Size; ++K)
         Cols[K] = Data.ColumnData(LoCol + static_cast<int>(K)) + (LoRow - 1);
+    const TColumns Columns(Cols.data(), Size);
     const auto N = static_cast<double>(Rows);
 
-    TColumnStats Stats;
-    if (Mode > 0) {
-        std::vector<double> Sum(Size), SumSq(Size);
-        ColumnSums(Cols, Rows, Sum.data(), SumSq.data());
-        Stats = StatsFromSums(Sum, SumSq, N);
-        AddProgress(Rows);
+    TColumnStats Stats(Size);
+    if (IsCentredMode(Mode)) {
+        if (IsCorrelationMode(Mode))
+            for (std::size_t K = 0; K < Size; ++K)
+                Stats.Shift[K] = Cols[K][0];
+        TPerVar<double> Sum(Size);
+        ColumnSums(Columns, Rows, IsCorrelationMode(Mode) ? Stats.Shift.data() : nullptr,
+                   Sum.data());
+        SetMeans(Stats, Sum, N);
     }
-    const bool Known = Mode >= 0 && Mode <= 4;
-    const std::vector<double> Sums =
-        Known ? PairSums(Mode, Cols, Rows, Stats.Mean, Stats.Var) : std::vector<double>();
+    if (Mode > 0)
+        AddProgress(Rows);
+    TPerPair<double> Sums(Size * (Size + 1) / 2);
+    PairSums(Mode, Columns, Rows, Stats.Mean.data(), Sums.data());
+    // The pair (k, k) sums the squared deviations of variable k.
+    if (IsCorrelationMode(Mode))
+        for (std::size_t K = 0; K < Size; ++K)
+            Stats.Var[K] = Variance(Sums[K * (K + 1) / 2 + K], N);
+    bool Finite = true;
     std::size_t P = 0;
     for (int B = 1; B <= NrVars; ++B)
-        for (int J = 1; J <= B; ++J, ++P)
-            StoreEntry(Dest, B, J, Known ? Sums[P] : 0.0, N, Mode);
+        for (int J = 1; J <= B; ++J, ++P) {
+            const double D = EntryDivisor(Mode, Stats, static_cast<std::size_t>(B - 1),
+                                          static_cast<std::size_t>(J - 1));
+            Finite = StoreEntry(Dest, B, J, Sums[P], N, Mode, D) && Finite;
+        }
     AddProgress(NrVars);
+    return Finite;
 }
 
 bool BlockInside(const TMatrix& Data, int LoCol, int HiCol, int LoRow, int HiRow)
 {
     return LoCol >= 1 && LoCol <= HiCol && HiCol <= Data.NrOfColumns() && LoRow >= 1 &&
            HiRow <= Data.NrOfRows();
+}
+
+// The association matrix of CalcPrincComp: nv x nv cells addressed like a TMatrix, inline for a
+// handful of variables. Nothing outside can reach it, so it needs no bounds and no events. Like
+// the temporary matrix it stands for, it raises EZYLMatrixError when its storage cannot be had.
+class TSquare {
+public:
+    explicit TSquare(int N)
+    try : FN(N), FCells(static_cast<std::size_t>(N) * static_cast<std::size_t>(N)) {
+    } catch (const std::bad_alloc&) {
+        throw EZYLMatrixError(EZYLError::ComponentMessage("", ": not enough memory on heap"));
+    }
+    int NrOfColumns() const { return FN; }
+    int NrOfRows() const { return FN; }
+    double Elem(int Col, int Row) const { return FCells[Offset(Col, Row)]; }
+    void SetElem(int Col, int Row, double Value) { FCells[Offset(Col, Row)] = Value; }
+    double* Cells() { return FCells.data(); }
+
+private:
+    std::size_t Offset(int Col, int Row) const
+    {
+        return static_cast<std::size_t>(Col - 1) * static_cast<std::size_t>(FN) +
+               static_cast<std::size_t>(Row - 1);
+    }
+    int FN;
+    TSmallArray<double, HandfulOfVars * HandfulOfVars> FCells;
+};
+
+bool Observed(const TMatrix& M)
+{
+    return static_cast<bool>(M.OnChange());
+}
+bool Observed(const TSquare&)
+{
+    return false;
+}
+
+template <class TDest>
+bool CovarInto(const TMatrix& Data, TDest& Dest, int LoCol, int HiCol, int LoRow, int HiRow,
+               int Mode)
+{
+    ProcessAborted = false;
+    const std::int64_t NrVars = std::int64_t{HiCol} - LoCol + 1;
+    const std::int64_t Rows = std::int64_t{HiRow} - LoRow + 1;
+    if (Dest.NrOfColumns() < NrVars || Dest.NrOfRows() < NrVars)
+        return false;
+    // Every mode divides by n - 1.
+    if (Rows < 2)
+        return false;
+    const int Vars = static_cast<int>(std::max<std::int64_t>(NrVars, 0));
+    if (BlockInside(Data, LoCol, HiCol, LoRow, HiRow) && !ProgressHook && !Observed(Dest) &&
+        static_cast<const void*>(&Dest) != &Data)
+        return CovarFast(Data, Dest, LoCol, Vars, LoRow, Rows, Mode);
+    return CovarLiteral(Data, Dest, LoCol, Vars, LoRow, HiRow, Mode, static_cast<double>(Rows));
 }
 
 // ---- Jacobi iteration ----------------------------------------------------------------------
@@ -174,12 +273,19 @@ private:
     TMatrix& FA;
 };
 
-class TDirectAccess {
+// Hooked: the hook sees every step; otherwise the steps are only counted.
+template <bool Hooked> class TDirectAccess {
 public:
-    explicit TDirectAccess(TMatrix& A) : FCells(A.ColumnData(1)), FStride(A.StoredRows()) {}
+    TDirectAccess(double* Cells, std::size_t Stride) : FCells(Cells), FStride(Stride) {}
     double Get(int P, int Q) const { return FCells[Index(P, Q)]; }
     void Set(int P, int Q, double V) { FCells[Index(P, Q)] = V; }
-    static void Step() { AddProgress(1); }
+    static void Step()
+    {
+        if constexpr (Hooked)
+            ProgressStep();
+        else
+            AddProgress(1);
+    }
 
 private:
     std::size_t Index(int P, int Q) const
@@ -323,6 +429,11 @@ template <class TAccess> bool JacobiIterate(TAccess& A, TJacobiState& St)
     return Result && !ProcessAborted;
 }
 
+bool AllFinite(const std::vector<double>& Values)
+{
+    return std::all_of(Values.begin(), Values.end(), [](double V) { return std::isfinite(V); });
+}
+
 class TRunGuard {
 public:
     TRunGuard() { DecompositionRunning = true; }
@@ -330,6 +441,34 @@ public:
     TRunGuard(const TRunGuard&) = delete;
     TRunGuard& operator=(const TRunGuard&) = delete;
 };
+
+// Into the results: the eigen-decomposition of the order-N matrix behind A. Results that are not
+// finite numbers (NaN or infinity in A, or an overflow) make it a failure like any other.
+template <class TAccess> bool Decompose(TAccess& A, int N)
+{
+    // A hook that starts another decomposition would pull the results away from this one.
+    if (N > MaxEigenOrder || DecompositionRunning)
+        return false;
+    const TRunGuard Guard;
+    const auto Size = static_cast<std::size_t>(N);
+    TJacobiState St{N, nullptr, nullptr, WorkB, WorkZ, {}};
+    try {
+        St.B.resize(Size);
+        St.Z.resize(Size);
+        Results.Vectors.resize(Size * Size);
+        Results.Values.resize(Size);
+    } catch (const std::bad_alloc&) {
+        throw EZYLMath2Error("CalcEigVec: not enough memory");
+    }
+    Results.Width = N;
+    Results.Present = true;
+    St.D = Results.Values.data();
+    St.V = Results.Vectors.data();
+    const bool Result =
+        JacobiIterate(A, St) && AllFinite(Results.Values) && AllFinite(Results.Vectors);
+    LastStats = St.Stats;
+    return Result;
+}
 
 // ---- sorting -------------------------------------------------------------------------------
 
@@ -371,54 +510,18 @@ void SortDescending()
 bool CalcCovar(const TMatrix& Data, TMatrix& Dest, int LoCol, int HiCol, int LoRow, int HiRow,
                int Mode)
 {
-    ProcessAborted = false;
-    const std::int64_t NrVars = std::int64_t{HiCol} - LoCol + 1;
-    const std::int64_t Rows = std::int64_t{HiRow} - LoRow + 1;
-    if (Dest.NrOfColumns() < NrVars || Dest.NrOfRows() < NrVars)
-        return false;
-    // Every mode divides by n - 1.
-    if (Rows < 2)
-        return false;
-    const int Vars = static_cast<int>(std::max<std::int64_t>(NrVars, 0));
-    if (BlockInside(Data, LoCol, HiCol, LoRow, HiRow) && !ProgressHook && !Dest.OnChange() &&
-        &Dest != &Data) {
-        CovarFast(Data, Dest, LoCol, Vars, LoRow, Rows, Mode);
-        return true;
-    }
-    return CovarLiteral(Data, Dest, LoCol, Vars, LoRow, HiRow, Mode, static_cast<double>(Rows));
+    return CovarInto(Data, Dest, LoCol, HiCol, LoRow, HiRow, Mode);
 }
 
 bool CalcEigVec(TMatrix& A)
 {
     const int N = A.NrOfColumns();
-    // A hook that starts another decomposition would pull the results away from this one.
-    if (N > MaxEigenOrder || DecompositionRunning)
-        return false;
-    const TRunGuard Guard;
-    const auto Size = static_cast<std::size_t>(N);
-    TJacobiState St{N, nullptr, nullptr, WorkB, WorkZ, {}};
-    try {
-        St.B.resize(Size);
-        St.Z.resize(Size);
-        Results.Vectors.resize(Size * Size);
-        Results.Values.resize(Size);
-    } catch (const std::bad_alloc&) {
-        throw EZYLMath2Error("CalcEigVec: not enough memory");
-    }
-    Results.Width = N;
-    Results.Present = true;
-    St.D = Results.Values.data();
-    St.V = Results.Vectors.data();
-    bool Result;
     if (ProgressHook || A.OnChange() || A.NrOfRows() < N) {
         TLiteralAccess Access(A);
-        Result = JacobiIterate(Access, St);
-    } else {
-        TDirectAccess Access(A);
-        Result = JacobiIterate(Access, St);
+        return Decompose(Access, N);
     }
-    LastStats = St.Stats;
-    return Result;
+    TDirectAccess<false> Access(A.ColumnData(1), A.StoredRows());
+    return Decompose(Access, N);
 }
 
 bool CalcPrincComp(const TMatrix& Data, int LoCol, int HiCol, int LoRow, int HiRow, int Mode,
@@ -429,11 +532,18 @@ bool CalcPrincComp(const TMatrix& Data, int LoCol, int HiCol, int LoRow, int HiR
     if (NrVars > MaxEigenOrder)
         return false;
     const int Vars = static_cast<int>(std::max<std::int64_t>(NrVars, 0));
+    TSquare M(Vars);
+    if (!CovarInto(Data, M, LoCol, HiCol, LoRow, HiRow, Mode))
+        return false;
+    // Nobody but this call can reach M, so even a hook cannot change it under the iteration.
+    const auto Stride = static_cast<std::size_t>(Vars);
     bool Ok;
-    {
-        TMatrix M;
-        M.Resize(Vars, Vars);
-        Ok = CalcCovar(Data, M, LoCol, HiCol, LoRow, HiRow, Mode) && CalcEigVec(M);
+    if (ProgressHook) {
+        TDirectAccess<true> Access(M.Cells(), Stride);
+        Ok = Decompose(Access, Vars);
+    } else {
+        TDirectAccess<false> Access(M.Cells(), Stride);
+        Ok = Decompose(Access, Vars);
     }
     if (!Ok)
         return false;

@@ -130,6 +130,13 @@ bool WaitForProcess(TProcessHandle Process, std::chrono::milliseconds Timeout = 
 std::optional<std::uint32_t> GetProcessExitCode(TProcessHandle Process);
 void CloseProcessHandle(TProcessHandle Process);
 
+// --- Command line ------------------------------------------------------------------------------
+
+// An argument as main() received it, in the program's single-byte code page (Windows-1252): a
+// character that code page has becomes its byte, any other '?'; bytes that are not valid in the
+// encoding the system hands arguments over in stay as they are.
+std::string CommandLineArgument(const char* Argument);
+
 // --- Shell -------------------------------------------------------------------------------------
 
 // Performs Verb ("" = default, "open") on File with Params, in a normal window, as Windows'

@@ -1,13 +1,18 @@
 # Shared by run.sh and test.sh: install what is missing, then configure and build into build/.
+# Both configure alike, so test.sh goes on from what run.sh built.
 # shellcheck shell=bash
 
 MONDEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR="$MONDEL_ROOT/build"
 
-# Debian packages the build, the program and the test suites need.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-                fonts-liberation fonts-dejavu-core)
-DISPLAY_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils xclip python3 qt6ct)
+# Debian packages that building and running the program need (xdg-open opens its web links).
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core xdg-utils)
+# A virtual desktop: the screenshot run without a display, and the end-to-end tests.
+DISPLAY_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils python3)
+# The test suites, the benchmarks and the validators the install test runs.
+# xclip reads the clipboard and qt6ct gives a dark palette in the end-to-end tests.
+TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev desktop-file-utils appstream
+               xclip qt6ct)
 # The Windows cross build and its tests under Wine.
 WINE_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 xvfb xauth googletest)
 
@@ -37,8 +42,10 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build [extra cmake args...] : incremental build into build/.
+# configure_and_build [target...] : incremental build into build/ of those targets (default:
+# all). The tests and benchmarks join the build once their packages are installed.
 configure_and_build() {
-    cmake -S "$MONDEL_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$BUILD_DIR" -j "$(nproc)"
+    cmake -S "$MONDEL_ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONDEL_WERROR=ON \
+        >/dev/null
+    cmake --build "$BUILD_DIR" -j "$(nproc)" ${1:+--target "$@"}
 }

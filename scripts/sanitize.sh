@@ -6,7 +6,8 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 source "$MONDEL_ROOT/scripts/sanitizers.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+    "${SANITIZER_PACKAGES[@]}"
 
 ASAN_DIR="$MONDEL_ROOT/build-asan"
 cmake -S "$MONDEL_ROOT" -B "$ASAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

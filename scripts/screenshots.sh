@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# screenshots.sh BINARY [OUTDIR] : runs the program on a virtual display (Xvfb with openbox),
-# goes through the walkthrough with xdotool and saves one screenshot per step into OUTDIR
-# (default: screenshots/ in the project). The last line says where they are.
+# screenshots.sh BINARY [OUTDIR [ARGUMENT...]] : runs the program (with the arguments, e.g.
+# --language=de) on a virtual display (Xvfb with openbox), goes through the walkthrough with
+# xdotool and saves one screenshot per step into OUTDIR (default: screenshots/ in the project).
+# The last line says where they are.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BINARY=$(realpath "${1:?usage: screenshots.sh BINARY [OUTDIR]}")
 OUT=$(mkdir -p "${2:-$ROOT/screenshots}" && cd "${2:-$ROOT/screenshots}" && pwd)
 
-python3 - "$ROOT/tests/e2e" "$BINARY" "$OUT" <<'PY'
+shift $(($# < 2 ? $# : 2))
+
+python3 - "$ROOT/tests/e2e" "$BINARY" "$OUT" "$@" <<'PY'
 import os
 import sys
 
@@ -15,16 +18,16 @@ sys.path.insert(0, sys.argv[1])
 from desktop import Desktop  # noqa: E402
 from mondel_e2e import BUTTONS  # noqa: E402
 
-binary, out = sys.argv[2], sys.argv[3]
+binary, out, arguments = sys.argv[2], sys.argv[3], sys.argv[4:]
 with Desktop() as desk:
-    desk.start(binary)
-    about = desk.wait_window("About")
+    program = desk.start(binary, *arguments)
+    about = desk.poll(lambda: desk.window_of(program), "the About box")
     desk.wait_active(about)
     desk.settle(about)
     desk.shot_root(os.path.join(out, "0-about.png"))
     desk.click(about, 424 + 56, 296 + 16)
     desk.wait_gone(about)
-    main = desk.wait_window("Principal Components")
+    main = desk.poll(lambda: desk.window_of(program), "the main window")
     desk.wait_active(main)
 
     def step(name, button=None):

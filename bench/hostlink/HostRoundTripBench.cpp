@@ -49,8 +49,8 @@ struct THost {
                                    "\" --commands \"" + (Dir / "cmd").string() + "\" --text " +
                                    kRequest + "=" + kAnswer;
         Pid = os::StartProgram(PRAXO_HOST_EXE, Params);
-        for (int I = 0; I < 500 && os::FindMessageWindow(kServerWindowClass + Handle,
-                                                         kServerWindowName + Handle) == 0;
+        for (int I = 0; I < 500 && os::FindMessageWindow(ServerWindowClass + Handle,
+                                                         ServerWindowName + Handle) == 0;
              ++I)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -131,8 +131,8 @@ void BM_FloorOneWaySend(benchmark::State& State)
     os::RegisterWindowClass(Class);
     const os::THandle Own =
         os::CreateMessageWindow(Class, "", [](os::THandle, const os::TCopyData&) { return 0; });
-    const os::THandle Target = os::FindMessageWindow(kServerWindowClass + Host().Handle,
-                                                     kServerWindowName + Host().Handle);
+    const os::THandle Target = os::FindMessageWindow(ServerWindowClass + Host().Handle,
+                                                     ServerWindowName + Host().Handle);
     TPraxoMessageStream Msg(nullptr);
     Msg.MsgCode = 5000;
     Msg.WriteString(kRequest);

@@ -81,7 +81,7 @@ void Load(benchmark::State& State, std::istream& In)
 {
     auto L = std::make_unique<TLexicor2000>("");
     L->LoadFromStream(In);
-    benchmark::DoNotOptimize(L->Keys().data());
+    benchmark::DoNotOptimize(L->Keys().size());
     State.PauseTiming();
     L.reset();
     State.ResumeTiming();

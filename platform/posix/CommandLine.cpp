@@ -1,5 +1,12 @@
 #include "platform/posix/CommandLine.h"
 
+#include "common/Windows1252.h"
+#include "platform/OsServices.h"
+
+#include <cwchar>
+#include <locale.h>
+#include <string_view>
+
 namespace os::posix {
 namespace {
 
@@ -56,3 +63,30 @@ std::vector<std::string> SplitCommandLine(const std::string& Params)
 }
 
 } // namespace os::posix
+
+// Decoded in the encoding the environment names (LC_ALL, LC_CTYPE, LANG), whatever locale the
+// process itself has set; without such a locale, in the current one.
+std::string os::CommandLineArgument(const char* Argument)
+{
+    const std::string_view Bytes(Argument);
+    const locale_t Environment = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(0));
+    const locale_t Previous = Environment ? uselocale(Environment) : static_cast<locale_t>(0);
+    std::string Result;
+    std::mbstate_t State{};
+    for (std::size_t I = 0; I < Bytes.size();) {
+        wchar_t Ch = 0;
+        const std::size_t Used = std::mbrtowc(&Ch, Bytes.data() + I, Bytes.size() - I, &State);
+        if (Used == static_cast<std::size_t>(-1) || Used == static_cast<std::size_t>(-2)) {
+            Result += Bytes[I++];
+            State = {};
+            continue;
+        }
+        Result += static_cast<char>(UnicodeToWindows1252(static_cast<char32_t>(Ch)).value_or('?'));
+        I += Used;
+    }
+    if (Environment) {
+        uselocale(Previous);
+        freelocale(Environment);
+    }
+    return Result;
+}

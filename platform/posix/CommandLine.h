@@ -1,6 +1,7 @@
 #pragma once
 // Splits program parameters the way a Windows program's runtime splits its command line, so a
-// program started on POSIX sees the same arguments as it would on Windows.
+// program started on POSIX sees the same arguments as it would on Windows. The conversion of
+// the arguments a program receives (os::CommandLineArgument) lives beside it.
 
 #include <string>
 #include <vector>

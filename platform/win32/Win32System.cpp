@@ -1,4 +1,5 @@
-// Named mutexes, the registry, the last error text, processes and the shell on Windows.
+// Named mutexes, the registry, the last error text, processes, arguments and the shell on
+// Windows.
 
 #include "platform/win32/Win32.h"
 
@@ -120,6 +121,12 @@ void os::CloseProcessHandle(TProcessHandle Process)
 {
     if (Process != 0)
         CloseHandle(reinterpret_cast<HANDLE>(Process));
+}
+
+// The runtime hands the arguments over in the ANSI code page already.
+std::string os::CommandLineArgument(const char* Argument)
+{
+    return Argument;
 }
 
 int os::ShellExecuteFile(const std::string& Verb, const std::string& File,

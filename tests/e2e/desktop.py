@@ -173,6 +173,12 @@ class Desktop:
             return None
         return self.poll(find, f"a window named {name!r}", timeout)
 
+    def window_of(self, proc):
+        """The one visible window of the process, whatever its language calls it, or None."""
+        out = self._run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), "--name",
+                         "."], check=False).split()
+        return int(out[0]) if len(out) == 1 else None
+
     def wait_gone(self, window, timeout=10.0):
         def gone():
             out = self._run(["xdotool", "search", "--onlyvisible", "--name", "."], check=False)

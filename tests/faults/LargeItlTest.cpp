@@ -120,6 +120,21 @@ std::string Unterminated(std::ofstream& Out)
     return "First";
 }
 
+// After one entry nothing but terminators: an empty entry for every three bytes.
+constexpr std::size_t kTerminatorsPerBlock = 1 << 18;
+constexpr std::size_t kTerminatorBlocks = kFileBytes / (3 * kTerminatorsPerBlock);
+
+std::string TerminatorsOnly(std::ofstream& Out)
+{
+    Out << "[First]=one|$$";
+    std::string Block;
+    for (std::size_t I = 0; I < kTerminatorsPerBlock; ++I)
+        Block += "|$$";
+    for (std::size_t I = 0; I < kTerminatorBlocks; ++I)
+        Out << Block;
+    return "First";
+}
+
 TEST(LargeItl, HundredMegabytesLoadWithMemoryInProportion)
 {
     const fs::path Dir =
@@ -128,6 +143,7 @@ TEST(LargeItl, HundredMegabytesLoadWithMemoryInProportion)
     const std::vector<TCase> Cases = {
         {"many entries", ManyEntries, 0},
         {"unterminated entry", Unterminated, 1},
+        {"terminators only", TerminatorsOnly, 1 + kTerminatorBlocks * kTerminatorsPerBlock},
     };
     for (const TCase& C : Cases) {
         std::string LastKey;
@@ -143,8 +159,8 @@ TEST(LargeItl, HundredMegabytesLoadWithMemoryInProportion)
             EXPECT_EQ(R.Entries, C.Entries) << C.Name;
         else
             EXPECT_GT(R.Entries, 500000) << C.Name;
-        // The file is held as read and once more as the stream the table is parsed from, plus
-        // the table itself: a small multiple of its size, never more.
+        // The file is held once, as the stream the table is parsed from, plus the table itself:
+        // a small multiple of its size, never more.
         // AddressSanitizer's redzones and quarantine inflate every allocation, so the bound
         // only holds for a plain build.
         EXPECT_GE(R.GrowthKb, 0) << C.Name;

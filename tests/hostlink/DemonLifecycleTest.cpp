@@ -329,3 +329,40 @@ TEST(DemonItl, BesideTheExecutableOrSilentlyNone)
     EXPECT_EQ(Record.Translated, 0);
     std::filesystem::remove_all(Dir);
 }
+
+// The application's command-line choices replace the owner's design-time values at Loaded, and
+// its translation file replaces both the one beside the executable and the host's.
+TEST(DemonItl, TheApplicationsChoicesWinOverTheDesignValues)
+{
+    const auto Dir =
+        std::filesystem::temp_directory_path() /
+        ("hostlink-choice-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(Dir);
+    const std::string Exe = UniqueExeName(Dir.string() + "/");
+    std::ofstream(Dir / (std::filesystem::path(Exe).stem().string() + ".itl"))
+        << "[Exit]=Beside|$$";
+    std::ofstream(Dir / "chosen.itl") << "[Exit]=Chosen|$$";
+    for (const auto& [Chosen, Expected] :
+         {std::pair{(Dir / "chosen.itl").string(), "Chosen"}, std::pair{std::string(), "Exit"}}) {
+        TAppRecord Record;
+        TDemonApplication App = MakeApp(Record, {}, Exe);
+        App.ItlFile = Chosen;
+        App.AutoCreateItlFile = true;
+        App.UseKorvanServer = false;
+        TkdbDemonClient Client(nullptr, std::move(App));
+        Client.UseKorvanServer = true; // the design-time value the choice replaces
+        Client.MultiStart = true;
+        Client.Loaded();
+        EXPECT_FALSE(Client.UseKorvanServer);
+        EXPECT_TRUE(Client.GetAutoCreateItlFile());
+        EXPECT_EQ(Client.Translator().Translate("Exit"), Expected) << Chosen;
+        Client.SetAutoCreateItlFile(false); // writes no skeleton into the test's folder
+    }
+    TAppRecord Record;
+    TDemonApplication HostMode = MakeApp(Record, {"/serverhandle=nosuchhost"}, Exe);
+    HostMode.UseKorvanServer = true;
+    TkdbDemonClient Client(nullptr, std::move(HostMode));
+    Client.UseKorvanServer = false;
+    EXPECT_THROW(Client.Loaded(), EPraxo);
+    std::filesystem::remove_all(Dir);
+}

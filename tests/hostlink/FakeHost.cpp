@@ -21,10 +21,10 @@ std::string UniqueHandleText()
 TFakeHost::TFakeHost(std::string HandleText)
     : FHandleText(HandleText.empty() ? UniqueHandleText() : std::move(HandleText))
 {
-    FClass = kServerWindowClass + FHandleText;
+    FClass = ServerWindowClass + FHandleText;
     EXPECT_TRUE(os::RegisterWindowClass(FClass));
     FWindow = os::CreateMessageWindow(
-        FClass, kServerWindowName + FHandleText,
+        FClass, ServerWindowName + FHandleText,
         [this](os::THandle Sender, const os::TCopyData& Data) {
             TReceived R;
             R.Code = static_cast<std::int32_t>(Data.dwData);

@@ -1,5 +1,7 @@
 // The client component and the reference host as separate processes.
 
+#include "hostlink/KorvanDemon.h"
+#include "tests/hostlink/FakeHost.h"
 #include "tests/hostlink/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,22 @@ TEST_F(HostProcess, QuitWithAndWithoutServerDown)
     }
 }
 
+TEST_F(HostProcess, QuitDuringASendEndsTheProgramWithoutAnotherMessage)
+{
+    TFakeHost Host;
+    Host.AnswerWith(kdmQueryText, [&](const TReceived& Request) {
+        Host.Send(Request.Sender, kdmQuit, "\x01");
+        return std::vector<std::string>{Body([](auto& M) { M.WriteString("answer"); })};
+    });
+    auto Options = ClientOptions(ClientLog);
+    Options.insert(Options.end(), {"--local", "--do", "text q", "--serve", "20000"});
+    TChild Client = StartClient(Options, {Host.Switch()});
+    EXPECT_EQ(Client.WaitDispatching(5s), 0u);
+    EXPECT_NE(WaitForLine(ClientLog, "text q -> answer", 0s), "");
+    EXPECT_NE(WaitForLine(ClientLog, "terminated", 0s), "");
+    EXPECT_EQ(Host.Codes(), (std::vector<std::int32_t>{kdmQueryText}));
+}
+
 TEST_F(HostProcess, SecondCopyForwardsItsParametersToTheFirst)
 {
     THostProcess Host(Scratch);
@@ -159,6 +177,48 @@ TEST_F(HostProcess, SecondCopyWithoutHostForwardsToTheFirstCopyWindowWhenAsked)
     EXPECT_NE(WaitForLine(ClientLog, "params-change count=2 1=x 2=y z"), "");
     EXPECT_EQ(First.Wait(), 0u);
     EXPECT_EQ(CountLines(ClientLog, "params-change"), 1);
+}
+
+TEST_F(HostProcess, SecondCopyEndsAtOnceWhateverTheHostAnswersItsQuery)
+{
+    // This test holds the single-copy mutex, so the client is a second copy; the fake host
+    // answers its query by title.
+    TEntity Probe(nullptr);
+    Probe.FileName = Exe;
+    const os::TMutexResult First = os::CreateNamedMutex(Probe.MutexName(), true);
+    ASSERT_FALSE(First.AlreadyExisted);
+    const auto Entity = [](std::uint32_t FileLength, const std::string& File) {
+        return Body([&](TPraxoMessageStream& M) {
+            M.WriteUInt32(0x1234);
+            M.WriteUInt32(0);
+            M.WriteUInt32(FileLength);
+            M.Write(File);
+        });
+    };
+    const struct {
+        const char* Name;
+        std::string Answer;
+    } Cases[] = {
+        {"no such participant", ""},
+        {"shorter than a window handle", "\x01\x02\x03"},
+        {"no file name", Entity(0, "").substr(0, 8)},
+        {"file name longer than the body", Entity(1000, "abc")},
+        {"negative file name length", Entity(0xFFFFFFFF, "abc")},
+        {"no title after the file name", Entity(3, "abc")},
+    };
+    for (const auto& C : Cases) {
+        TFakeHost Host;
+        Host.Answer(kdmQueryEntity, {C.Answer});
+        const std::string Log = Scratch.File(UniqueName("second") + ".log");
+        auto Options = ClientOptions(Log);
+        Options.push_back("--local");
+        TChild Second = StartClient(Options, {Host.Switch(), "a"});
+        EXPECT_EQ(Second.WaitDispatching(5s), 0u) << C.Name;
+        EXPECT_EQ(CountLines(Log, "halt 0"), 1) << C.Name;
+        EXPECT_EQ(CountLines(Log, "error"), 0) << C.Name;
+        EXPECT_EQ(Host.Codes(), (std::vector<std::int32_t>{kdmQueryEntity})) << C.Name;
+    }
+    os::CloseNamedMutex(First.Handle);
 }
 
 TEST_F(HostProcess, CopiesStartedTogetherLeaveExactlyOneRunning)

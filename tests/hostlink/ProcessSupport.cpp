@@ -67,6 +67,17 @@ std::optional<std::uint32_t> TChild::Wait(std::chrono::milliseconds Timeout)
     return os::GetProcessExitCode(FHandle);
 }
 
+std::optional<std::uint32_t> TChild::WaitDispatching(std::chrono::milliseconds Timeout)
+{
+    const auto Deadline = std::chrono::steady_clock::now() + Timeout;
+    while (std::chrono::steady_clock::now() < Deadline) {
+        os::RunUntil([] { return false; }, 10ms);
+        if (const auto ExitCode = Wait(0ms))
+            return ExitCode;
+    }
+    return std::nullopt;
+}
+
 std::vector<std::string> ReadLines(const std::string& File)
 {
     std::vector<std::string> Lines;

@@ -34,6 +34,9 @@ public:
     bool Started() const { return FHandle != 0; }
     // The exit code, or no value when it is still running after Timeout.
     std::optional<std::uint32_t> Wait(std::chrono::milliseconds Timeout = 20s);
+    // The same, dispatching this process's messages meanwhile, so a window of the test (a
+    // fake host) can answer the child.
+    std::optional<std::uint32_t> WaitDispatching(std::chrono::milliseconds Timeout = 20s);
 
 private:
     os::TProcessHandle FHandle = 0;

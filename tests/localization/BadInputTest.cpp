@@ -41,7 +41,7 @@ TEST(BadInput, ArbitraryBytesFollowTheCuttingRules)
         L.LoadFromStream(In);
         ASSERT_EQ(L.Keys().size(), CountTerminators(File));
         ASSERT_EQ(L.Texts().size(), L.Keys().size());
-        for (const std::string& Key : L.Keys()) {
+        for (const std::string_view Key : L.Keys()) {
             EXPECT_EQ(Key.find_first_of("\r\n\tABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos);
             EXPECT_EQ(Key.find("  "), std::string::npos);
             EXPECT_NE(Key.rfind(' ', 0), 0u);

@@ -4,6 +4,7 @@
 
 #include "common/StrUtils.h"
 #include "localization/Lexicor2000.h"
+#include "tests/localization/TableStrings.h"
 #include "tests/localization/ReferenceItl.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ TTable Load(std::istream& In, const std::string& AppName)
 {
     TLexicor2000 L(AppName);
     L.LoadFromStream(In);
-    return {L.Keys(), L.Texts(), StreamPosition(In)};
+    return {Strings(L.Keys()), Strings(L.Texts()), StreamPosition(In)};
 }
 
 // Entries of every shape, free text, stray parts of the terminator and of placeholders, line

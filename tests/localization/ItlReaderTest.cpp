@@ -1,6 +1,7 @@
 // How a file's bytes become keys and texts.
 
 #include "localization/Lexicor2000.h"
+#include "tests/localization/TableStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,8 @@ TEST_P(ItlReader, CutsKeysAndTexts)
     TLexicor2000 L(C.AppName);
     std::istringstream In(C.File);
     L.LoadFromStream(In);
-    EXPECT_EQ(L.Keys(), C.Keys);
-    EXPECT_EQ(L.Texts(), C.Texts);
+    EXPECT_EQ(Strings(L.Keys()), C.Keys);
+    EXPECT_EQ(Strings(L.Texts()), C.Texts);
 }
 
 using V = std::vector<std::string>;
@@ -85,8 +86,8 @@ TEST(ItlReaderReload, ReplacesTheTableButKeepsMissingEntries)
     L.LoadFromStream(First);
     std::istringstream Second("[C]=3|$$");
     L.LoadFromStream(Second);
-    EXPECT_EQ(L.Keys(), (V{"c"}));
-    EXPECT_EQ(L.Texts(), (V{"3"}));
+    EXPECT_EQ(Strings(L.Keys()), (V{"c"}));
+    EXPECT_EQ(Strings(L.Texts()), (V{"3"}));
     EXPECT_EQ(L.MissingEntries(), (V{"[Foo]=Foo|$$"}));
     L.SetAutoCreateItlFile(false);
 }
@@ -97,7 +98,7 @@ TEST(ItlReaderReload, ReadsFromTheStartWhateverThePosition)
     std::istringstream In("[A]=1|$$[B]=2|$$");
     In.seekg(9);
     L.LoadFromStream(In);
-    EXPECT_EQ(L.Keys(), (V{"a", "b"}));
+    EXPECT_EQ(Strings(L.Keys()), (V{"a", "b"}));
 }
 
 TEST(ItlFileName, NamedAfterTheExecutable)

@@ -2,6 +2,7 @@
 
 #include "common/StrUtils.h"
 #include "localization/Lexicor2000.h"
+#include "tests/localization/TableStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -39,18 +41,18 @@ const std::set<std::string> ProgramKeys = {"principal components",
 
 // The placeholders a text may use: the shares of the spread (explanations with principal
 // axes), the axis and its share (the legend line); no other text has any.
-const std::map<std::string, std::set<std::string>> Placeholders = {
+const std::map<std::string, std::set<std::string>, std::less<>> Placeholders = {
     {"mm1stpc", {"<%1%>", "<%2%>", "<%3%>"}},
     {"mm2ndpc", {"<%1%>", "<%2%>", "<%3%>"}},
     {"mm3rdpc", {"<%1%>", "<%2%>", "<%3%>"}},
     {"mmtoggle", {"<%1%>", "<%2%>", "<%3%>"}},
     {"mmvariancelegend", {"<%1%>", "<%2%>"}}};
 
-std::set<std::string> PlaceholdersIn(const std::string& Text)
+std::set<std::string> PlaceholdersIn(std::string_view Text)
 {
     std::set<std::string> Found;
     for (std::size_t At = Text.find("<%"); At != std::string::npos; At = Text.find("<%", At + 2))
-        Found.insert(Text.substr(At, Text.find("%>", At) + 2 - At));
+        Found.emplace(Text.substr(At, Text.find("%>", At) + 2 - At));
     return Found;
 }
 
@@ -80,11 +82,12 @@ protected:
 
 TEST_P(ShippedFile, HoldsEveryKeyOnceAndNothingElse)
 {
-    const std::set<std::string> Keys(L.Keys().begin(), L.Keys().end());
+    const std::vector<std::string> Listed = Strings(L.Keys());
+    const std::set<std::string> Keys(Listed.begin(), Listed.end());
     EXPECT_EQ(Keys, ProgramKeys);
     EXPECT_EQ(L.Keys().size(), ProgramKeys.size()) << "a key is listed twice";
     for (std::size_t I = 0; I < L.Texts().size(); ++I) {
-        const std::string& Text = L.Texts()[I];
+        const std::string_view Text = L.Texts()[I];
         EXPECT_FALSE(TrimBlanks(Text).empty());
         const auto Expected = Placeholders.find(L.Keys()[I]);
         EXPECT_EQ(PlaceholdersIn(Text),
@@ -127,6 +130,34 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShippedFile,
                                                                         : File.substr(0, 2);
                          });
 
+// Every language folder, including one added later and not yet listed anywhere else.
+std::vector<fs::path> EveryShippedFile()
+{
+    std::vector<fs::path> Files = {fs::path(MONDEL_TRANSLATIONS_DIR) / "Mondel.itl"};
+    for (const auto& Entry : fs::directory_iterator(MONDEL_TRANSLATIONS_DIR))
+        if (Entry.is_directory())
+            Files.push_back(Entry.path() / "Mondel.itl");
+    return Files;
+}
+
+std::set<std::string> KeysOf(const fs::path& File)
+{
+    TLexicor2000 L("");
+    std::ifstream In(File, std::ios::binary);
+    L.LoadFromStream(In);
+    const std::vector<std::string> Listed = Strings(L.Keys());
+    return {Listed.begin(), Listed.end()};
+}
+
+TEST(ShippedLanguages, EveryFileHoldsTheKeysOfTheEnglishOne)
+{
+    const std::vector<fs::path> Files = EveryShippedFile();
+    EXPECT_GE(Files.size(), 4u);
+    const std::set<std::string> English = KeysOf(Files.front());
+    for (const fs::path& File : Files)
+        EXPECT_EQ(KeysOf(File), English) << File;
+}
+
 TEST(ShippedLanguages, TheGermanFileSelectsTheGermanAboutBox)
 {
     const auto Language = [](const char* File) {
@@ -139,10 +170,19 @@ TEST(ShippedLanguages, TheGermanFileSelectsTheGermanAboutBox)
     EXPECT_NE(Language("Mondel.itl"), "lggerman");
 }
 
-TEST(ShippedLanguages, EnglishFileLiesBesideTheBuiltProgram)
+// The built program chooses its language as the installed one does: from share/ beside its
+// folder, with nothing beside itself that would win over the desktop's language.
+TEST(ShippedLanguages, EveryLanguageLiesWhereTheBuiltProgramLooks)
 {
-    EXPECT_EQ(ReadFile(MONDEL_ITL_BESIDE_PROGRAM),
-              ReadFile(fs::path(MONDEL_TRANSLATIONS_DIR) / "Mondel.itl"));
+    for (const fs::path& File : EveryShippedFile()) {
+        const fs::path Folder = File.parent_path() == fs::path(MONDEL_TRANSLATIONS_DIR)
+                                    ? fs::path("en")
+                                    : File.parent_path().filename();
+        EXPECT_EQ(ReadFile(fs::path(MONDEL_BUILD_TRANSLATIONS) / Folder / MONDEL_ITL_NAME),
+                  ReadFile(File))
+            << Folder;
+    }
+    EXPECT_FALSE(fs::exists(MONDEL_ITL_BESIDE_PROGRAM));
 }
 
 } // namespace

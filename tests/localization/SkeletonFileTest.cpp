@@ -1,6 +1,7 @@
 // The skeleton translation file written when the translator is freed.
 
 #include "localization/Lexicor2000.h"
+#include "tests/localization/TableStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -86,15 +87,15 @@ TEST_F(Skeleton, ReplacesAnExistingFileAndReadsBackToTheSameTable)
 {
     std::ofstream(FDir / "Mondel.itl") << "old content that is much longer than the new one";
     TLexicor2000* L = MakeTranslator();
-    const auto Keys = L->Keys();
-    const auto Texts = L->Texts();
+    const auto Keys = Strings(L->Keys());
+    const auto Texts = Strings(L->Texts());
     L->SetAutoCreateItlFile(true);
     delete L;
 
     TLexicor2000 Back("");
     std::ifstream In(FDir / "Mondel.itl", std::ios::binary);
     Back.LoadFromStream(In);
-    EXPECT_EQ(Back.Keys(), Keys);
+    EXPECT_EQ(Strings(Back.Keys()), Keys);
     // The written line break of a loaded "\n" reads back as two spaces: the format has no
     // escape for it, so the skeleton keeps what the table holds.
     EXPECT_EQ(Back.Texts()[1], "First  second");

@@ -10,29 +10,38 @@
 namespace {
 
 // The association matrix written out step by step through the bounds-tolerant accessor, with
-// no attempt at speed: the reference the library must match bit for bit.
+// no attempt at speed: the reference the library must match bit for bit. The correlation modes
+// take their means from the first value and their variances from a second pass, and divide each
+// pair's sum by D.
 std::vector<double> LiteralCovar(const TMatrix& Data, int LoCol, int HiCol, int LoRow, int HiRow,
                                  int Mode)
 {
     const int NV = HiCol - LoCol + 1;
     const double N = HiRow - LoRow + 1;
-    std::vector<double> Sum(NV + 1, 0.0), SumSq(NV + 1, 0.0), Mean(NV + 1), Var(NV + 1);
+    const bool Correlation = Mode == 2 || Mode == 3;
+    std::vector<double> Sum(NV + 1, 0.0), Shift(NV + 1, 0.0), Mean(NV + 1), Var(NV + 1, 0.0);
     if (Mode > 0) {
+        for (int K = 1; K <= NV && Correlation; ++K)
+            Shift[K] = Data.Elem(LoCol + K - 1, LoRow);
+        for (int R = LoRow; R <= HiRow; ++R)
+            for (int C = LoCol; C <= HiCol; ++C)
+                Sum[C - LoCol + 1] += Data.Elem(C, R) - Shift[C - LoCol + 1];
+        for (int K = 1; K <= NV; ++K)
+            Mean[K] = Shift[K] + Sum[K] / N;
+    }
+    if (Correlation) {
         for (int R = LoRow; R <= HiRow; ++R)
             for (int C = LoCol; C <= HiCol; ++C) {
-                const double X = Data.Elem(C, R);
-                Sum[C - LoCol + 1] += X;
-                SumSq[C - LoCol + 1] += X * X;
+                const double X = Data.Elem(C, R) - Mean[C - LoCol + 1];
+                Var[C - LoCol + 1] += X * X;
             }
-        for (int K = 1; K <= NV; ++K) {
-            Var[K] = (SumSq[K] - Sum[K] * Sum[K] / N) / (N - 1);
-            Mean[K] = Sum[K] / N;
-        }
+        for (int K = 1; K <= NV; ++K)
+            Var[K] /= N - 1;
     }
     std::vector<double> Out(NV * NV);
     for (int B = 1; B <= NV; ++B)
         for (int J = 1; J <= B; ++J) {
-            double D = std::sqrt(Var[J] * Var[B]);
+            double D = std::sqrt(Var[J]) * std::sqrt(Var[B]);
             if (D == 0)
                 D = 1e-38;
             double S = 0;
@@ -44,11 +53,9 @@ std::vector<double> LiteralCovar(const TMatrix& Data, int LoCol, int HiCol, int 
                     S += XB * XJ;
                     break;
                 case 1:
-                    S += (XB - Mean[B]) * (XJ - Mean[J]);
-                    break;
                 case 2:
                 case 3:
-                    S += (XB - Mean[B]) * (XJ - Mean[J]) / D;
+                    S += (XB - Mean[B]) * (XJ - Mean[J]);
                     break;
                 case 4:
                     S += (XB - XJ) * (XB - XJ);
@@ -57,7 +64,7 @@ std::vector<double> LiteralCovar(const TMatrix& Data, int LoCol, int HiCol, int 
                     break;
                 }
             }
-            double V = S / (N - 1);
+            double V = (Correlation ? S / D : S) / (N - 1);
             if (Mode == 3)
                 V = V * V;
             Out[(B - 1) * NV + J - 1] = Out[(J - 1) * NV + B - 1] = V;
@@ -149,7 +156,8 @@ TEST(CalcCovar, MatchesLiteralComputationBitForBit)
     struct TBlock {
         int LoCol, HiCol, LoRow, HiRow;
     };
-    const TBlock Blocks[] = {{1, 13, 1, 3000}, {2, 4, 7, 2100}, {5, 5, 1, 2}, {0, 3, -2, 40}};
+    const TBlock Blocks[] = {{1, 13, 1, 3000}, {2, 4, 7, 2100}, {3, 4, 1, 3000},
+                             {6, 9, 10, 2999}, {5, 5, 1, 2},    {0, 3, -2, 40}};
     for (const int Mode : {0, 1, 2, 3, 4, 9})
         for (const TBlock& B : Blocks)
             for (const bool Listened : {false, true}) {

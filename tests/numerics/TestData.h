@@ -4,6 +4,7 @@
 #include "numerics/ZYL_matrix.h"
 
 #include <cstdint>
+#include <vector>
 
 // Uniform values in [0, 1) from a fixed 64-bit linear congruential sequence.
 class TTestRandom {
@@ -42,4 +43,14 @@ inline void FillCrescent(TMatrix& M, std::uint64_t Seed = 7)
         M.SetElem(2, R, Radius * __builtin_sin(Phi));
         M.SetElem(3, R, 0.3 * (Rnd.Next() - 0.5) + 0.2 * M.Elem(1, R));
     }
+}
+
+// A square matrix given row by row.
+inline void SetSquare(TMatrix& M, const std::vector<std::vector<double>>& Rows)
+{
+    const int N = static_cast<int>(Rows.size());
+    M.Resize(N, N);
+    for (int R = 1; R <= N; ++R)
+        for (int C = 1; C <= N; ++C)
+            M.SetElem(C, R, Rows[R - 1][C - 1]);
 }

@@ -1,35 +1,11 @@
 #include "common/Exceptions.h"
 #include "numerics/ZYL_matrix.h"
 #include "numerics/ZYL_vector.h"
+#include "tests/numerics/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
-#include <new>
-
-// Counts heap allocations while armed, to show how the matrix stores its cells.
-namespace {
-bool CountAllocations = false;
-int Allocations = 0;
-} // namespace
-
-void* operator new(std::size_t Size)
-{
-    if (CountAllocations)
-        ++Allocations;
-    if (void* P = std::malloc(Size ? Size : 1))
-        return P;
-    throw std::bad_alloc();
-}
-void operator delete(void* P) noexcept
-{
-    std::free(P);
-}
-void operator delete(void* P, std::size_t) noexcept
-{
-    std::free(P);
-}
 
 namespace {
 
@@ -126,11 +102,9 @@ TEST(Matrix, GrowingKeepsValuesInOneContiguousBlock)
 {
     TMatrix M;
     M.SetNrOfColumns(3);
-    CountAllocations = true;
-    Allocations = 0;
+    const long long Before = AllocationCount(); // to show how the matrix stores its cells
     M.SetNrOfRows(200);
-    CountAllocations = false;
-    EXPECT_EQ(Allocations, 1);
+    EXPECT_EQ(AllocationCount() - Before, 1);
     EXPECT_EQ(M.ColumnData(2), M.ColumnData(1) + 200);
     EXPECT_EQ(M.ColumnData(3), M.ColumnData(2) + 200);
     for (int C = 1; C <= 3; ++C)

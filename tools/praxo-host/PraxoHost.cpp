@@ -25,11 +25,11 @@ std::string EntityFields(const TEntity& E)
 
 TPraxoHost::TPraxoHost(THostOptions Options, std::string ExeName, THostLog& Log)
     : FOptions(std::move(Options)), FLog(Log), FFiles(FOptions.Directory),
-      FClass(kServerWindowClass + FOptions.HandleText)
+      FClass(ServerWindowClass + FOptions.HandleText)
 {
     if (!os::RegisterWindowClass(FClass))
         throw EPraxo(os::GetLastErrorString());
-    FWindow = os::CreateMessageWindow(FClass, kServerWindowName + FOptions.HandleText,
+    FWindow = os::CreateMessageWindow(FClass, ServerWindowName + FOptions.HandleText,
                                       [this](os::THandle Sender, const os::TCopyData& Data) {
                                           Receive(Sender, Data);
                                           return std::intptr_t{1};

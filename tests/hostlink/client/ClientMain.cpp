@@ -129,7 +129,9 @@ bool ParseScript(int argc, char** argv, TScript& S)
         const std::string A = argv[I];
         const bool HasValue = I + 1 < argc;
         if (A == "--") {
-            S.Arguments.assign(argv + I + 1, argv + argc);
+            // As the program takes its arguments.
+            for (int J = I + 1; J < argc; ++J)
+                S.Arguments.push_back(os::CommandLineArgument(argv[J]));
             return true;
         }
         if (A == "--local")
