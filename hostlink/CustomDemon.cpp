@@ -283,6 +283,8 @@ void TkdbCustomDemon::ApplyApplicationChoices()
         UseKorvanServer = *FApp.UseKorvanServer;
     if (FApp.AutoCreateItlFile)
         SetAutoCreateItlFile(*FApp.AutoCreateItlFile);
+    if (FApp.MultiStart)
+        MultiStart = *FApp.MultiStart;
 }
 
 std::unique_ptr<TEntity> TkdbCustomDemon::QueryFirstCopy()
