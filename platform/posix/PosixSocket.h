@@ -2,7 +2,6 @@
 // Small helpers over non-blocking Unix-domain stream sockets.
 
 #include <chrono>
-#include <cstddef>
 #include <string>
 
 namespace os::posix {
@@ -33,13 +32,5 @@ int ConnectTo(const std::string& Path, int& Errno);
 
 // True when the process at the other end runs as this user.
 bool PeerIsThisUser(int Fd);
-
-// Read or write exactly Size bytes before Deadline; false on end of stream, error or timeout.
-bool ReadFull(int Fd, void* Buffer, std::size_t Size, TClock::time_point Deadline);
-bool WriteFull(int Fd, const void* Buffer, std::size_t Size, TClock::time_point Deadline);
-
-// Reads a body of Size bytes in chunks, so a peer that claims more than it sends costs no more
-// memory than what it actually sent.
-bool ReadBody(int Fd, std::string& Body, std::size_t Size, TClock::time_point Deadline);
 
 } // namespace os::posix

@@ -1,6 +1,6 @@
 // Message windows on POSIX: each window is a listening Unix-domain socket in the private
 // directory, win-XXXXXXXX.sock, with a record win-XXXXXXXX.info beside it naming its class and
-// window name. A connection carries one request frame and gets one reply frame back.
+// window name. Connections to it are read by the receiver (PosixReceiver.h).
 
 #include "common/StrUtils.h"
 #include "platform/OsServices.h"
@@ -8,6 +8,7 @@
 #include "platform/posix/PosixError.h"
 #include "platform/posix/PosixFrame.h"
 #include "platform/posix/PosixLoop.h"
+#include "platform/posix/PosixReceiver.h"
 #include "platform/posix/PosixSocket.h"
 
 #include <cerrno>
@@ -27,9 +28,6 @@
 namespace os::posix {
 namespace {
 
-// How long a connected peer may take to deliver its frame before it is dropped; keeps a
-// stalled sender from freezing this process's dispatch.
-constexpr std::chrono::milliseconds kFrameDeadline{2000};
 constexpr char kRecordMagic[] = "MondelWindow 1";
 
 struct TWindow {
@@ -151,28 +149,14 @@ THandle BindFreshHandle(int Fd, const std::string& Dir)
 
 void ServeWindow(THandle Window)
 {
-    auto It = Windows().find(Window);
-    if (It == Windows().end())
-        return;
-    TFd Connection(accept4(It->second.ListenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-    if (Connection.Get() < 0 || !PeerIsThisUser(Connection.Get()))
-        return;
-    const auto Deadline = TClock::now() + kFrameDeadline;
-    std::array<unsigned char, kRequestHeaderSize> HeaderBytes{};
-    if (!ReadFull(Connection.Get(), HeaderBytes.data(), HeaderBytes.size(), Deadline))
-        return;
-    const auto Header = DecodeRequestHeader(HeaderBytes);
-    if (!Header || Header->Target != Window)
-        return;
-    std::string Body;
-    if (!ReadBody(Connection.Get(), Body, Header->CbData, Deadline))
-        return;
-    // A copy: the handler may destroy its own window.
-    const TCopyDataHandler Handler = It->second.Handler;
-    const TCopyData Data{static_cast<std::uintptr_t>(Header->DwData), Header->CbData, Body.data()};
-    const std::intptr_t Result = Handler ? Handler(Header->Sender, Data) : 0;
-    const auto Reply = EncodeReply(Result);
-    WriteFull(Connection.Get(), Reply.data(), Reply.size(), TClock::now() + kFrameDeadline);
+    if (auto It = Windows().find(Window); It != Windows().end())
+        AcceptConnection(Window, It->second.ListenFd);
+}
+
+const TCopyDataHandler* WindowHandler(THandle Window)
+{
+    const auto It = Windows().find(Window);
+    return It == Windows().end() ? nullptr : &It->second.Handler;
 }
 
 } // namespace os::posix
@@ -247,6 +231,7 @@ void os::DestroyMessageWindow(THandle Window)
     unlink(It->second.SocketPath.c_str());
     UnwatchFd(It->second.ListenFd);
     close(It->second.ListenFd);
+    DropConnectionsOf(Window);
     Windows().erase(It);
 }
 

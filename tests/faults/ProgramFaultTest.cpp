@@ -3,6 +3,7 @@
 // and a translation file that disappears between the client finding it and reading it.
 
 #include "hostlink/MessageStream.h"
+#include "platform/posix/PosixSocket.h"
 #include "tests/hostlink/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -163,6 +166,28 @@ TEST(ProgramFaults, ProgramAnswersTenThousandRandomMessagesAndThenItsQuitRequest
     ASSERT_TRUE(Program.Running());
     std::printf("resident size %ld kB before, %ld kB after the messages\n", Before,
                 ResidentKb(Program.Pid()));
+    ExpectQuitHonoured(Program, Window);
+}
+
+// Senders that connect and stop after the first byte of a frame: the program's own window is
+// read as data arrives, so a valid message meanwhile is answered at once.
+TEST(ProgramFaults, StalledSendersDoNotHoldUpTheProgram)
+{
+    TProgram Program;
+    const os::THandle Window = Program.WaitUntilLoaded();
+    ASSERT_NE(Window, 0u) << "the program did not start";
+    std::vector<int> Stalled;
+    for (int I = 0; I < 5; ++I) {
+        int Errno = 0;
+        Stalled.push_back(os::posix::ConnectTo(WindowFile(Window, "sock"), Errno));
+        ASSERT_GE(Stalled.back(), 0) << Errno;
+        ASSERT_EQ(send(Stalled.back(), "M", 1, MSG_NOSIGNAL), 1);
+    }
+    const auto Sent = std::chrono::steady_clock::now();
+    EXPECT_EQ(Flood(Window, 1, 13), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - Sent, 500ms);
+    for (const int Fd : Stalled)
+        close(Fd);
     ExpectQuitHonoured(Program, Window);
 }
 

@@ -131,17 +131,26 @@ TEST_F(PosixWindowTest, LyingOrMalformedFramesAreDroppedAndTheWindowGoesOn)
     EXPECT_EQ(os::SendCopyData(FWindow, 0, {1, 2, "ab"}), 2);
 }
 
-TEST(PosixFrame, BodyOfALyingLengthCostsOnlyWhatArrived)
+long ResidentKb()
 {
-    int Pair[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, Pair), 0);
-    os::posix::TFd Reader(Pair[0]);
-    os::posix::TFd Writer(Pair[1]);
-    ASSERT_EQ(write(Writer.Get(), "0123456789", 10), 10);
-    shutdown(Writer.Get(), SHUT_WR);
-    std::string Body;
-    EXPECT_FALSE(os::posix::ReadBody(Reader.Get(), Body, 60u << 20, os::posix::TClock::now() + 1s));
-    EXPECT_LE(Body.capacity(), 128u * 1024u);
+    std::ifstream In("/proc/self/status");
+    for (std::string Line; std::getline(In, Line);)
+        if (Line.rfind("VmRSS:", 0) == 0)
+            return std::stol(Line.substr(6));
+    return -1;
+}
+
+TEST_F(PosixWindowTest, BodyOfALyingLengthCostsOnlyWhatArrived)
+{
+    const long Before = ResidentKb();
+    int Errno = 0;
+    os::posix::TFd Fd(os::posix::ConnectTo(FSocketPath, Errno));
+    const std::string Bytes = Request(60u << 20, std::string(64 * 1024, 'b'));
+    ASSERT_EQ(send(Fd.Get(), Bytes.data(), Bytes.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(Bytes.size()));
+    os::ProcessPendingMessages();
+    EXPECT_LT(ResidentKb() - Before, 4 * 1024) << "the claimed 60 MB were allocated";
+    EXPECT_EQ(FCalls, 0);
     EXPECT_FALSE(os::posix::DecodeRequestHeader({'M', 'D', 'W', '1', 0x4A, 0,    0,    0,   1, 0,
                                                  0,   0,   0,   0,   0,    0,    0,    0,   0, 0,
                                                  0,   0,   0,   0,   0x01, 0x00, 0x00, 0x05}));
