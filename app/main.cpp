@@ -9,6 +9,7 @@
 #include "localization/FormTranslate.h"
 #include "platform/EventGuard.h"
 #include "platform/OsQtPump.h"
+#include "platform/OsServices.h"
 #include "platform/forms/Application.h"
 
 #include <cstdio>
@@ -32,7 +33,7 @@ TDemonApplication DemonApplicationOf(TApplication& App)
     // A second copy leaves at once, before any window of it appears.
     Demon.Halt = [](int ExitCode) {
         std::fflush(nullptr);
-        std::_Exit(ExitCode);
+        os::QuickExit(ExitCode);
     };
     return Demon;
 }

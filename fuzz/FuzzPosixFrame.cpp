@@ -69,7 +69,7 @@ std::vector<TCall> ExpectedCalls(const std::string& Bytes, std::size_t Piece)
             break;
         const std::uint32_t CbData = Get32(Bytes, At + 24);
         const std::size_t End = At + os::posix::kRequestHeaderSize + CbData;
-        if (CbData > os::kMaxCopyData || End > Bytes.size())
+        if (CbData > os::kMaxCopyData || Get64(Bytes, At + 16) > 0xFFFFFFFFu || End > Bytes.size())
             break;
         Calls.push_back({Get32(Bytes, At + 12), static_cast<std::uintptr_t>(Get64(Bytes, At + 16)),
                          Bytes.substr(At + os::posix::kRequestHeaderSize, CbData)});

@@ -130,6 +130,10 @@ bool WaitForProcess(TProcessHandle Process, std::chrono::milliseconds Timeout = 
 std::optional<std::uint32_t> GetProcessExitCode(TProcessHandle Process);
 void CloseProcessHandle(TProcessHandle Process);
 
+// Ends this process at once with ExitCode, running no destructors or exit handlers (as a second
+// copy of a program leaves); what the system keeps of this process's windows goes all the same.
+[[noreturn]] void QuickExit(int ExitCode);
+
 // --- Shell -------------------------------------------------------------------------------------
 
 // Performs Verb ("" = default, "open") on File with Params, in a normal window, as Windows'

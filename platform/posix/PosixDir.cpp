@@ -2,10 +2,12 @@
 
 #include "common/StrUtils.h"
 #include "platform/posix/PosixError.h"
+#include "platform/posix/PosixSocket.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +43,41 @@ std::optional<std::string> PrivateDir()
         return std::nullopt;
     }
     return Dir;
+}
+
+bool WritePrivateFile(const std::string& Path, const std::string& Text)
+{
+    const std::string Temporary = Path + ".tmp";
+    const int Fd =
+        open(Temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (Fd < 0) {
+        SetLastErrno(errno);
+        return false;
+    }
+    const bool Written = write(Fd, Text.data(), Text.size()) == static_cast<ssize_t>(Text.size());
+    const int WriteErrno = errno;
+    if (close(Fd) != 0 || !Written || std::rename(Temporary.c_str(), Path.c_str()) != 0) {
+        SetLastErrno(Written ? errno : WriteErrno);
+        unlink(Temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ReadPrivateFile(const std::string& Path, std::size_t Limit)
+{
+    TFd Fd(open(Path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat St {};
+    if (Fd.Get() < 0 || fstat(Fd.Get(), &St) != 0 || !S_ISREG(St.st_mode) ||
+        St.st_uid != geteuid() || static_cast<std::uintmax_t>(St.st_size) > Limit)
+        return std::nullopt;
+    std::string Bytes(static_cast<std::size_t>(St.st_size), '\0');
+    // A file that grows meanwhile is read only up to the size it had.
+    const ssize_t Got = read(Fd.Get(), Bytes.data(), Bytes.size());
+    if (Got < 0)
+        return std::nullopt;
+    Bytes.resize(static_cast<std::size_t>(Got));
+    return Bytes;
 }
 
 std::string EscapeName(const std::string& Name)

@@ -13,6 +13,14 @@ namespace os::posix {
 // when it cannot be created or fails the ownership and permission checks.
 std::optional<std::string> PrivateDir();
 
+// Writes Text to Path with mode 0600 whatever the umask, aside first and then renamed, so a
+// reader never sees half of it. False, with the last error set, on failure.
+bool WritePrivateFile(const std::string& Path, const std::string& Text);
+
+// The bytes of Path when it is a regular file of this user of at most Limit bytes, opened
+// without following a link and without waiting (a planted FIFO or device is just refused).
+std::optional<std::string> ReadPrivateFile(const std::string& Path, std::size_t Limit);
+
 // Name bytes made safe for a file name: letters, digits, '.', '_' and '-' stay, all else is %XX.
 std::string EscapeName(const std::string& Name);
 std::string UnescapeName(const std::string& Escaped);

@@ -6,29 +6,28 @@
 #include "platform/OsServices.h"
 #include "platform/posix/PosixDir.h"
 #include "platform/posix/PosixError.h"
+#include "platform/posix/PosixExitCleanup.h"
 #include "platform/posix/PosixFrame.h"
 #include "platform/posix/PosixLoop.h"
 #include "platform/posix/PosixReceiver.h"
+#include "platform/posix/PosixRecord.h"
 #include "platform/posix/PosixSocket.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
-#include <fstream>
 #include <map>
 #include <poll.h>
 #include <random>
 #include <set>
-#include <sstream>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace os::posix {
 namespace {
-
-constexpr char kRecordMagic[] = "MondelWindow 1";
 
 struct TWindow {
     std::string ClassKey;
@@ -36,11 +35,6 @@ struct TWindow {
     int ListenFd = -1;
     std::string SocketPath;
     std::string RecordPath;
-};
-
-struct TRecord {
-    std::string ClassName;
-    std::string WindowName;
 };
 
 std::map<THandle, TWindow>& Windows()
@@ -53,57 +47,6 @@ std::set<std::string>& Classes()
 {
     static std::set<std::string> Set;
     return Set;
-}
-
-std::string EntryPath(const std::string& Dir, THandle Window, const char* Suffix)
-{
-    char Name[32];
-    std::snprintf(Name, sizeof Name, "/win-%08x.%s", Window, Suffix);
-    return Dir + Name;
-}
-
-enum class TLiveness { Alive, Dead, Unknown };
-
-// Whether anyone listens on the socket; a full queue still means a (busy) window.
-TLiveness Probe(const std::string& SocketPath)
-{
-    int Errno = 0;
-    TFd Fd(ConnectTo(SocketPath, Errno));
-    if (Fd.Get() >= 0 || Errno == EAGAIN)
-        return TLiveness::Alive;
-    return (Errno == ECONNREFUSED || Errno == ENOENT) ? TLiveness::Dead : TLiveness::Unknown;
-}
-
-void RemoveEntry(const std::string& Dir, THandle Window)
-{
-    unlink(EntryPath(Dir, Window, "info").c_str());
-    unlink(EntryPath(Dir, Window, "sock").c_str());
-}
-
-std::optional<TRecord> ReadRecord(const std::string& Path)
-{
-    std::ifstream In(Path, std::ios::binary);
-    std::string Magic, Pid, ClassLine, NameLine;
-    if (!std::getline(In, Magic) || Magic != kRecordMagic || !std::getline(In, Pid) ||
-        !std::getline(In, ClassLine) || !std::getline(In, NameLine) ||
-        ClassLine.rfind("class ", 0) != 0 || NameLine.rfind("name ", 0) != 0)
-        return std::nullopt;
-    return TRecord{UnescapeName(ClassLine.substr(6)), UnescapeName(NameLine.substr(5))};
-}
-
-bool WriteRecord(const std::string& Path, const std::string& ClassName,
-                 const std::string& WindowName)
-{
-    // Written aside and renamed, so a reader never sees half a record.
-    const std::string Temporary = Path + ".tmp";
-    {
-        std::ofstream Out(Temporary, std::ios::binary | std::ios::trunc);
-        Out << kRecordMagic << "\npid " << getpid() << "\nclass " << EscapeName(ClassName)
-            << "\nname " << EscapeName(WindowName) << "\n";
-        if (!Out.flush())
-            return false;
-    }
-    return std::rename(Temporary.c_str(), Path.c_str()) == 0;
 }
 
 THandle NewCandidate()
@@ -132,13 +75,16 @@ THandle BindFreshHandle(int Fd, const std::string& Dir)
             return 0;
         }
         std::memcpy(Address.sun_path, Path.c_str(), Path.size() + 1);
-        if (bind(Fd, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) == 0)
+        // Nobody can connect before listen(), so the mode is set in time.
+        if (bind(Fd, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) == 0) {
+            chmod(Path.c_str(), 0600);
             return Candidate;
+        }
         if (errno != EADDRINUSE) {
             SetLastErrno(errno);
             return 0;
         }
-        if (Probe(Path) == TLiveness::Dead)
+        if (Probe(Dir, Candidate) == TLiveness::Dead)
             RemoveEntry(Dir, Candidate);
     }
     SetLastErrno(EADDRINUSE);
@@ -210,9 +156,13 @@ os::THandle os::CreateMessageWindow(const std::string& ClassName, const std::str
         return 0;
     TWindow Window{Key, std::move(Handler), -1, EntryPath(*Dir, Handle, "sock"),
                    EntryPath(*Dir, Handle, "info")};
-    if (listen(Fd.Get(), 64) != 0 || !WriteRecord(Window.RecordPath, ClassName, WindowName)) {
+    RememberEntry(Handle, Window.RecordPath, Window.SocketPath);
+    const bool Listening = listen(Fd.Get(), 64) == 0;
+    if (!Listening)
         SetLastErrno(errno);
+    if (!Listening || !WriteRecord(Window.RecordPath, ClassName, WindowName)) {
         RemoveEntry(*Dir, Handle);
+        ForgetEntry(Handle);
         return 0;
     }
     Window.ListenFd = Fd.Release();
@@ -229,6 +179,7 @@ void os::DestroyMessageWindow(THandle Window)
     // The record goes first, so no one finds a window that is about to stop listening.
     unlink(It->second.RecordPath.c_str());
     unlink(It->second.SocketPath.c_str());
+    ForgetEntry(Window);
     UnwatchFd(It->second.ListenFd);
     close(It->second.ListenFd);
     DropConnectionsOf(Window);
@@ -256,15 +207,18 @@ os::THandle os::FindMessageWindow(const std::string& ClassName, const std::strin
             std::sscanf(Entry->d_name, "win-%8x.inf%c", &Handle, &Tail) != 2 || Tail != 'o' ||
             Handle == 0)
             continue;
-        const auto Record = ReadRecord(*Dir + "/" + Entry->d_name);
+        const bool Own = Windows().count(Handle) != 0;
+        // Every entry met is looked at, so what dead windows of any class left goes.
+        const auto Record =
+            Own ? ReadRecord(EntryPath(*Dir, Handle, "info")) : ScanEntry(*Dir, Handle);
         if (!Record || AsciiLowerCase(Record->ClassName) != ClassKey ||
             AsciiLowerCase(Record->WindowName) != NameKey)
             continue;
-        if (Windows().count(Handle) != 0) {
+        if (Own) {
             Found = Handle;
             continue;
         }
-        switch (Probe(EntryPath(*Dir, Handle, "sock"))) {
+        switch (Probe(*Dir, Handle)) {
         case TLiveness::Alive:
             Found = Handle;
             break;
@@ -288,7 +242,7 @@ bool os::WindowExists(THandle Window)
     const auto Dir = PrivateDir();
     if (!Dir)
         return false;
-    switch (Probe(EntryPath(*Dir, Window, "sock"))) {
+    switch (Probe(*Dir, Window)) {
     case TLiveness::Alive:
         return true;
     case TLiveness::Dead:
@@ -303,7 +257,8 @@ bool os::WindowExists(THandle Window)
 std::optional<std::intptr_t> os::SendCopyData(THandle Target, THandle Sender, const TCopyData& Data,
                                               std::chrono::milliseconds Timeout)
 {
-    if (Data.cbData > kMaxCopyData || (Data.cbData > 0 && Data.lpData == nullptr)) {
+    if (Data.cbData > kMaxCopyData || Data.dwData > kMaxDwData ||
+        (Data.cbData > 0 && Data.lpData == nullptr)) {
         SetLastErrno(EINVAL);
         return std::nullopt;
     }

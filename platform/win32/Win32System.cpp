@@ -2,6 +2,7 @@
 
 #include "platform/win32/Win32.h"
 
+#include <cstdlib>
 #include <shellapi.h>
 #include <vector>
 
@@ -114,6 +115,12 @@ std::optional<std::uint32_t> os::GetProcessExitCode(TProcessHandle Process)
     if (!GetExitCodeProcess(reinterpret_cast<HANDLE>(Process), &Code))
         return std::nullopt;
     return Code;
+}
+
+// The system destroys the windows of a process that ends.
+void os::QuickExit(int ExitCode)
+{
+    std::_Exit(ExitCode);
 }
 
 void os::CloseProcessHandle(TProcessHandle Process)

@@ -3,6 +3,7 @@
 // and a translation file that disappears between the client finding it and reading it.
 
 #include "hostlink/MessageStream.h"
+#include "platform/posix/PosixFrame.h"
 #include "platform/posix/PosixSocket.h"
 #include "tests/hostlink/ProcessSupport.h"
 
@@ -11,7 +12,10 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <poll.h>
 #include <random>
+#include <set>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -188,6 +192,65 @@ TEST(ProgramFaults, StalledSendersDoNotHoldUpTheProgram)
     EXPECT_LT(std::chrono::steady_clock::now() - Sent, 500ms);
     for (const int Fd : Stalled)
         close(Fd);
+    ExpectQuitHonoured(Program, Window);
+}
+
+std::set<std::string> WindowRecords()
+{
+    std::set<std::string> Records;
+    for (const auto& Entry : fs::directory_iterator(std::getenv("MONDEL_OS_DIR")))
+        if (Entry.path().extension() == ".info")
+            Records.insert(Entry.path().filename().string());
+    return Records;
+}
+
+TEST(ProgramFaults, SecondCopyAndTerminatedCopyLeaveNoFiles)
+{
+    TProgram First;
+    const os::THandle Window = First.WaitUntilLoaded();
+    ASSERT_NE(Window, 0u) << "the program did not start";
+    const auto Before = WindowRecords();
+    {
+        TProgram Second;
+        EXPECT_EQ(Second.Wait(), 0u);
+    }
+    EXPECT_EQ(WindowRecords(), Before) << "the second copy left its window's files";
+
+    kill(static_cast<pid_t>(First.Pid()), SIGTERM);
+    EXPECT_EQ(First.Wait(), 128u + SIGTERM);
+    EXPECT_FALSE(fs::exists(WindowFile(Window, "sock")));
+    EXPECT_FALSE(fs::exists(WindowFile(Window, "info")));
+}
+
+// Window records that another program of the user planted: a link to /dev/zero and a FIFO.
+TEST(ProgramFaults, PlantedRecordsNeitherFillNorBlockTheProgram)
+{
+    fs::create_symlink("/dev/zero", OsDirFile("win-00000c01.info"));
+    ASSERT_EQ(mkfifo(OsDirFile("win-00000c02.info").c_str(), 0600), 0);
+    TProgram Program;
+    const os::THandle Window = Program.WaitUntilLoaded();
+    ASSERT_NE(Window, 0u) << "the program did not start";
+    EXPECT_LT(ResidentKb(Program.Pid()), 200 * 1024);
+    ExpectQuitHonoured(Program, Window);
+}
+
+TEST(ProgramFaults, CodeBeyondThirtyTwoBitsIsRefusedAndTheProgramRunsOn)
+{
+    TProgram Program;
+    const os::THandle Window = Program.WaitUntilLoaded();
+    ASSERT_NE(Window, 0u) << "the program did not start";
+    const std::string Quit = std::string(8, '\x01') + "\x01";
+    int Errno = 0;
+    os::posix::TFd Fd(os::posix::ConnectTo(WindowFile(Window, "sock"), Errno));
+    const std::string Frame = os::posix::EncodeRequest(
+        Window, 0, {kdmQuit + (std::uintptr_t{1} << 32), 9, Quit.data()});
+    ASSERT_EQ(send(Fd.Get(), Frame.data(), Frame.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(Frame.size()));
+    pollfd P{Fd.Get(), POLLIN, 0};
+    ASSERT_EQ(poll(&P, 1, 3000), 1);
+    char Byte = 0;
+    EXPECT_EQ(recv(Fd.Get(), &Byte, 1, 0), 0) << "closed without an answer";
+    EXPECT_TRUE(Program.Running());
     ExpectQuitHonoured(Program, Window);
 }
 

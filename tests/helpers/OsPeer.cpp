@@ -10,8 +10,9 @@
 //     --hang-ms N      take N ms before answering
 //     --start-child C  start "os-peer --exit C --delay-ms 300"; message 3 returns its pid
 //
-// Messages: 98 ends the process at once (as a crash would: nothing is cleaned up), 99 quits
-// normally; any other code returns code * 1000 + cbData.
+// Messages: 98 ends the process at once (as a crash would: nothing is cleaned up), 97 through
+// os::QuickExit (as a second copy leaves), 99 quits normally; any other code returns
+// code * 1000 + cbData.
 
 #include "platform/OsServices.h"
 
@@ -22,6 +23,7 @@
 
 namespace {
 
+constexpr std::uintptr_t kQuickExit = 97;
 constexpr std::uintptr_t kCrash = 98;
 constexpr std::uintptr_t kQuit = 99;
 constexpr std::uintptr_t kChildPid = 3;
@@ -106,6 +108,8 @@ int main(int Argc, char** Argv)
         O.ClassName, O.WindowName, [&](os::THandle Sender, const os::TCopyData& Data) {
             if (Data.dwData == kCrash)
                 std::_Exit(0);
+            if (Data.dwData == kQuickExit)
+                os::QuickExit(0);
             if (Data.dwData == kQuit) {
                 Done = true;
                 return std::intptr_t{0};
