@@ -88,7 +88,7 @@ using namespace os::posix;
 
 os::TMutexResult os::CreateNamedMutex(const std::string& Name, bool /*InitiallyOwned*/)
 {
-    const auto Dir = PrivateDir();
+    const auto Dir = PrivateDir(TDirCheck::Again);
     if (!Dir)
         return {};
     TGuard Guard(*Dir);

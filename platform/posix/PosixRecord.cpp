@@ -34,7 +34,7 @@ std::optional<TRecord> ParseRecord(const std::string& Bytes)
 bool OwnedByThisUser(const std::string& Path)
 {
     struct stat St {};
-    return lstat(Path.c_str(), &St) == 0 && St.st_uid == geteuid();
+    return lstat(Path.c_str(), &St) == 0 && St.st_uid == ThisUser();
 }
 
 // False only when the process surely ended; a reused process id keeps the entry.

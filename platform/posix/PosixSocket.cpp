@@ -54,12 +54,18 @@ int ConnectTo(const std::string& Path, int& Errno)
     return Fd.Release();
 }
 
+uid_t ThisUser()
+{
+    static const uid_t User = geteuid();
+    return User;
+}
+
 bool PeerIsThisUser(int Fd)
 {
     ucred Credentials{};
     socklen_t Length = sizeof Credentials;
     return getsockopt(Fd, SOL_SOCKET, SO_PEERCRED, &Credentials, &Length) == 0 &&
-           Credentials.uid == geteuid();
+           Credentials.uid == ThisUser();
 }
 
 } // namespace os::posix

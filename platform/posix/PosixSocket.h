@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <sys/types.h>
 
 namespace os::posix {
 
@@ -29,6 +30,9 @@ int MillisecondsLeft(TClock::time_point Deadline);
 // A non-blocking socket connected to Path, or -1 with Errno set (EAGAIN: the listener's queue
 // is full, ECONNREFUSED or ENOENT: nobody listens there).
 int ConnectTo(const std::string& Path, int& Errno);
+
+// The effective user of this process, asked once.
+uid_t ThisUser();
 
 // True when the process at the other end runs as this user.
 bool PeerIsThisUser(int Fd);

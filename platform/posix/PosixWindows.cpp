@@ -18,7 +18,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <map>
-#include <poll.h>
 #include <random>
 #include <set>
 #include <sys/socket.h>
@@ -143,7 +142,7 @@ os::THandle os::CreateMessageWindow(const std::string& ClassName, const std::str
         SetLastErrorText("Cannot find window class.");
         return 0;
     }
-    const auto Dir = PrivateDir();
+    const auto Dir = PrivateDir(TDirCheck::Again);
     if (!Dir)
         return 0;
     TFd Fd(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
@@ -252,92 +251,4 @@ bool os::WindowExists(THandle Window)
         return false;
     }
     return false;
-}
-
-std::optional<std::intptr_t> os::SendCopyData(THandle Target, THandle Sender, const TCopyData& Data,
-                                              std::chrono::milliseconds Timeout)
-{
-    if (Data.cbData > kMaxCopyData || Data.dwData > kMaxDwData ||
-        (Data.cbData > 0 && Data.lpData == nullptr)) {
-        SetLastErrno(EINVAL);
-        return std::nullopt;
-    }
-    // A window of this process gets the call directly, as on Windows.
-    if (auto Own = Windows().find(Target); Own != Windows().end()) {
-        const TCopyDataHandler Handler = Own->second.Handler;
-        return Handler ? Handler(Sender, Data) : 0;
-    }
-    const auto Dir = PrivateDir();
-    if (!Dir || Target == 0) {
-        if (Target == 0)
-            SetLastErrorText("Invalid window handle.");
-        return std::nullopt;
-    }
-    const bool Bounded = Timeout >= std::chrono::milliseconds::zero();
-    const auto Deadline = TClock::now() + (Bounded ? Timeout : std::chrono::milliseconds::zero());
-    auto WaitMs = [&] { return Bounded ? MillisecondsLeft(Deadline) : -1; };
-    const std::string Path = EntryPath(*Dir, Target, "sock");
-
-    int Errno = 0;
-    TFd Fd(ConnectTo(Path, Errno));
-    while (Fd.Get() < 0 && Errno == EAGAIN && WaitMs() != 0) {
-        // The peer's queue is full: let our own windows work while it catches up.
-        DispatchOnce(std::min(10, WaitMs() < 0 ? 10 : WaitMs()));
-        Fd.Reset(ConnectTo(Path, Errno));
-    }
-    if (Fd.Get() < 0) {
-        if (Errno == ENOENT || Errno == ECONNREFUSED)
-            SetLastErrorText("Invalid window handle.");
-        else
-            SetLastErrno(Errno);
-        return std::nullopt;
-    }
-    if (!PeerIsThisUser(Fd.Get())) {
-        SetLastErrorText("The window belongs to another user.");
-        return std::nullopt;
-    }
-
-    const std::string Frame = EncodeRequest(Target, Sender, Data);
-    std::size_t Written = 0;
-    std::array<unsigned char, kReplySize> Reply{};
-    std::size_t Read = 0;
-    while (true) {
-        const bool Writing = Written < Frame.size();
-        pollfd Poll[2] = {{Fd.Get(), static_cast<short>(Writing ? POLLOUT : POLLIN), 0},
-                          {EpollFd(), POLLIN, 0}};
-        const int Wait = WaitMs();
-        if (Wait == 0) {
-            SetLastErrno(ETIMEDOUT);
-            return std::nullopt;
-        }
-        if (poll(Poll, 2, Wait) < 0) {
-            if (errno == EINTR)
-                continue;
-            SetLastErrno(errno);
-            return std::nullopt;
-        }
-        // Messages to our own windows are served while we wait: that is how a reply that the
-        // peer sends back before returning reaches us.
-        if (Poll[1].revents & POLLIN)
-            DispatchOnce(0);
-        if (Poll[0].revents == 0)
-            continue;
-        const ssize_t Count =
-            Writing ? send(Fd.Get(), Frame.data() + Written, Frame.size() - Written, MSG_NOSIGNAL)
-                    : recv(Fd.Get(), Reply.data() + Read, Reply.size() - Read, 0);
-        if (Count < 0 && (errno == EAGAIN || errno == EINTR))
-            continue;
-        if (Count <= 0) {
-            SetLastErrorText("The receiving window closed the connection without an answer.");
-            return std::nullopt;
-        }
-        (Writing ? Written : Read) += static_cast<std::size_t>(Count);
-        if (Read == Reply.size()) {
-            const auto Result = DecodeReply(Reply);
-            if (!Result)
-                SetLastErrorText("The receiving window sent a malformed answer.");
-            return Result ? std::optional<std::intptr_t>(static_cast<std::intptr_t>(*Result))
-                          : std::nullopt;
-        }
-    }
 }
