@@ -1,6 +1,7 @@
 #include "platform/forms/Application.h"
 
 #include "platform/EventGuard.h"
+#include "platform/OsServices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/gui/CodePage.h"
@@ -70,9 +71,11 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
+// The system's bytes, not Qt's decoding: Qt has no path for a directory name that is not valid
+// in the locale's encoding.
 std::string TApplication::ExeName() const
 {
-    return applicationFilePath().toStdString();
+    return os::ExecutablePath();
 }
 
 int TApplication::Run()

@@ -322,6 +322,16 @@ void os::CloseProcessHandle(TProcessHandle Process)
     Processes().erase(It);
 }
 
+std::string os::ExecutablePath()
+{
+    std::string Path(4096, '\0');
+    const ssize_t Length = readlink("/proc/self/exe", Path.data(), Path.size());
+    Path.resize(Length > 0 && static_cast<std::size_t>(Length) < Path.size()
+                    ? static_cast<std::size_t>(Length)
+                    : 0);
+    return Path;
+}
+
 void os::QuickExit(int ExitCode)
 {
     RemoveEntries();

@@ -117,6 +117,13 @@ std::optional<std::uint32_t> os::GetProcessExitCode(TProcessHandle Process)
     return Code;
 }
 
+std::string os::ExecutablePath()
+{
+    char Path[MAX_PATH + 1];
+    const DWORD Length = GetModuleFileNameA(nullptr, Path, sizeof Path);
+    return Length > 0 && Length < sizeof Path ? std::string(Path, Length) : std::string();
+}
+
 // The system destroys the windows of a process that ends.
 void os::QuickExit(int ExitCode)
 {

@@ -312,4 +312,21 @@ TEST_F(ClientFaults, TranslationFileGoneBetweenFindingAndReadingLeavesTextsUntra
     EXPECT_NE(WaitForLine(NextLog, "translate Exit -> Close"), "");
 }
 
+// The translation file beside an executable whose directory is named in UTF-8, and with the
+// Latin-1 byte 0xE9 that is not valid UTF-8: both are found, the path going to the system as
+// its bytes.
+TEST_F(ClientFaults, TranslationBesideAnExecutableInANonAsciiDirectoryIsFound)
+{
+    for (const std::string Name : {"caf\xC3\xA9", "caf\xE9"}) {
+        const fs::path Place = Scratch.Path() / Name;
+        fs::create_directories(Place);
+        std::ofstream(Place / "Mondel.itl", std::ios::binary) << "[Exit]=Close|$$";
+        const std::string Log = Scratch.File("paths-" + std::to_string(Name.size()) + ".log");
+        TChild Client = StartClient({"--log", Log, "--exe", (Place / "Mondel.exe").string(),
+                                     "--local", "--do", "translate Exit"});
+        EXPECT_EQ(Client.Wait(), 0u);
+        EXPECT_NE(WaitForLine(Log, "translate Exit -> Close"), "") << Name;
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The POSIX backend's files in the message directory against what other programs of the user
-// may leave there, and what a peer process leaves when it ends in its different ways.
+// may leave there, what a peer process leaves when it ends in its different ways, and where the
+// directory goes when its default place is taken.
 
 #include "platform/OsServices.h"
 #include "platform/posix/PosixFrame.h"
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -174,3 +177,105 @@ TEST(PosixFiles, CodesBeyondThirtyTwoBitsAreRefused)
 }
 
 } // namespace
+
+// The environment of one test, put back afterwards.
+class TEnvironment {
+public:
+    void Set(const char* Name, const std::string& Value)
+    {
+        Save(Name);
+        setenv(Name, Value.c_str(), 1);
+    }
+    void Unset(const char* Name)
+    {
+        Save(Name);
+        unsetenv(Name);
+    }
+    ~TEnvironment()
+    {
+        for (const auto& [Name, Value] : FSaved) {
+            if (Value)
+                setenv(Name.c_str(), Value->c_str(), 1);
+            else
+                unsetenv(Name.c_str());
+        }
+    }
+
+private:
+    void Save(const char* Name)
+    {
+        if (FSaved.count(Name) == 0) {
+            const char* Value = std::getenv(Name);
+            FSaved[Name] = Value ? std::optional<std::string>(Value) : std::nullopt;
+        }
+    }
+    std::map<std::string, std::optional<std::string>> FSaved;
+};
+
+TEST(PosixDirectory, AForeignDefaultPlaceSendsEveryCopyToTheSameFallback)
+{
+    // Under /tmp: socket paths must stay short.
+    char Template[] = "/tmp/mondel-places-XXXXXX";
+    ASSERT_NE(mkdtemp(Template), nullptr);
+    const std::string Scratch = Template;
+    fs::create_directories(Scratch + "/run/mondel-windows");
+    // Another user's directory; without root, one that others may enter is refused alike.
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((Scratch + "/run/mondel-windows").c_str(), 65534, 65534), 0);
+    }
+    chmod((Scratch + "/run/mondel-windows").c_str(), 0755);
+    TEnvironment Environment;
+    Environment.Unset("MONDEL_OS_DIR");
+    Environment.Set("XDG_RUNTIME_DIR", Scratch + "/run");
+    Environment.Set("HOME", Scratch + "/home");
+
+    TPeerWindow Peer;
+    ASSERT_NE(Peer.Window, 0u) << "the two processes did not meet";
+    char Name[32];
+    std::snprintf(Name, sizeof Name, "/win-%08x.sock", Peer.Window);
+    EXPECT_TRUE(Exists(Scratch + "/home/.local/state/mondel-windows" + Name));
+    EXPECT_EQ(os::SendCopyData(Peer.Window, 0, {5, 0, nullptr}), 5000);
+    os::SendCopyData(Peer.Window, 0, {kPeerQuit, 0, nullptr});
+    EXPECT_EQ(Peer.Peer.WaitForExit(), 0u);
+
+    // No place at all: the error names both and why.
+    std::ofstream(Scratch + "/file").flush();
+    Environment.Set("HOME", Scratch + "/file");
+    ASSERT_TRUE(os::RegisterWindowClass("NoPlaceClass"));
+    EXPECT_EQ(os::CreateMessageWindow("NoPlaceClass", "", {}), 0u);
+    const std::string Error = os::GetLastErrorString();
+    EXPECT_NE(Error.find(Scratch + "/run/mondel-windows cannot be used: it is not a private "
+                                   "directory of this user"),
+              std::string::npos)
+        << Error;
+    EXPECT_NE(Error.find(Scratch + "/file/.local/state/mondel-windows: Not a directory"),
+              std::string::npos)
+        << Error;
+    os::UnregisterWindowClass("NoPlaceClass");
+    fs::remove_all(Scratch);
+}
+
+// File names are the system's bytes: a directory named in UTF-8 and one named with a byte that
+// is not valid UTF-8 (Latin-1 "é") are both reported as they are on disk.
+TEST(PosixPaths, ExecutablePathKeepsTheSystemsBytes)
+{
+    char Template[] = "/tmp/mondel-paths-XXXXXX";
+    ASSERT_NE(mkdtemp(Template), nullptr);
+    const std::string Scratch = Template;
+    for (const std::string Name : {"caf\xC3\xA9", "caf\xE9"}) {
+        const std::string Copy = Scratch + "/" + Name + "/os-peer";
+        fs::create_directories(Scratch + "/" + Name);
+        fs::copy_file(MONDEL_OS_PEER, Copy);
+        const std::string Report = Scratch + "/reported";
+        const std::uint32_t Pid = os::StartProgram(Copy, "--exe-path-to " + Report);
+        ASSERT_NE(Pid, 0u);
+        const os::TProcessHandle Process = os::OpenProcessForWait(Pid);
+        ASSERT_TRUE(os::WaitForProcess(Process, 10s));
+        os::CloseProcessHandle(Process);
+        std::ifstream In(Report, std::ios::binary);
+        const std::string Reported((std::istreambuf_iterator<char>(In)),
+                                   std::istreambuf_iterator<char>());
+        EXPECT_EQ(Reported, Copy);
+    }
+    fs::remove_all(Scratch);
+}
