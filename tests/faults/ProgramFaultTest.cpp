@@ -329,4 +329,20 @@ TEST_F(ClientFaults, TranslationBesideAnExecutableInANonAsciiDirectoryIsFound)
     }
 }
 
+// The single-copy mutex file replaced by a symbolic link: the copy says why it cannot run
+// instead of running beside another one.
+TEST_F(ClientFaults, MutexBehindASymbolicLinkStopsTheCopyWithItsReason)
+{
+    const std::string Mutex = OsDirFile("mutex-PX_" + Exe.substr(8));
+    const std::string Target = Scratch.File("elsewhere");
+    std::ofstream(Target).flush();
+    fs::create_symlink(Target, Mutex);
+    TChild Client = StartClient(ClientOptions({"--local"}));
+    EXPECT_EQ(Client.Wait(), 1u);
+    EXPECT_NE(WaitForLine(ClientLog, "error The mutex file " + Mutex + " cannot be opened"), "");
+    EXPECT_EQ(CountLines(ClientLog, "loaded"), 0);
+    fs::remove(Mutex);
+}
+
 } // namespace
+
