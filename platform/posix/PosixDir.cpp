@@ -21,8 +21,12 @@ std::string HomeDir()
 {
     if (const char* Home = std::getenv("HOME"); Home != nullptr && Home[0] == '/')
         return Home;
-    const passwd* Entry = getpwuid(ThisUser());
-    return Entry != nullptr && Entry->pw_dir != nullptr ? Entry->pw_dir : "";
+    // The user database is read once: this runs for every message.
+    static const std::string FromDatabase = [] {
+        const passwd* Entry = getpwuid(ThisUser());
+        return std::string(Entry != nullptr && Entry->pw_dir != nullptr ? Entry->pw_dir : "");
+    }();
+    return FromDatabase;
 }
 
 // The places to try, best first: $MONDEL_OS_DIR alone when it is set; otherwise the default

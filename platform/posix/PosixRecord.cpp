@@ -37,7 +37,7 @@ bool OwnedByThisUser(const std::string& Path)
     return lstat(Path.c_str(), &St) == 0 && St.st_uid == ThisUser();
 }
 
-// False only when the process surely ended; a reused process id keeps the entry.
+// False when no process has this id (any more); a reused id keeps the entry.
 bool ProcessMayRun(pid_t Pid)
 {
     return Pid <= 0 || kill(Pid, 0) == 0 || errno != ESRCH;
@@ -86,8 +86,9 @@ std::optional<TRecord> ScanEntry(const std::string& Dir, THandle Window)
 {
     const std::string Path = EntryPath(Dir, Window, "info");
     auto Record = ReadRecord(Path);
-    const bool Gone = Record ? !ProcessMayRun(Record->Pid)
-                             : OwnedByThisUser(Path) && Probe(Dir, Window) == TLiveness::Dead;
+    // The socket has the last word: a process id can belong to another process namespace.
+    const bool Gone = (Record ? !ProcessMayRun(Record->Pid) : OwnedByThisUser(Path)) &&
+                      Probe(Dir, Window) == TLiveness::Dead;
     if (Gone) {
         RemoveEntry(Dir, Window);
         return std::nullopt;

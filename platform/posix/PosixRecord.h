@@ -33,8 +33,9 @@ TLiveness Probe(const std::string& Dir, THandle Window);
 void RemoveEntry(const std::string& Dir, THandle Window);
 
 // One entry met in a scan of the directory that is not one of this process's windows. Removes
-// it when it is a window that is gone (an unreadable record of this user without a listener; a
-// record whose process has ended) and returns its record when it is still worth considering.
+// it when it is a window that is gone (an unreadable record of this user, or a record whose
+// process has ended, and in both cases nobody listening on the socket) and returns its record
+// when it is still worth considering.
 std::optional<TRecord> ScanEntry(const std::string& Dir, THandle Window);
 
 } // namespace os::posix
