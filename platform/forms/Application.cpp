@@ -6,6 +6,7 @@
 #include "platform/forms/Form.h"
 #include "platform/gui/CodePage.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -52,7 +53,10 @@ char TypedCharacter(const QKeyEvent& Key)
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Application = this;
-    Title = QFileInfo(applicationFilePath()).completeBaseName().toStdString();
+    // From the system's path: Qt's own is empty in a directory whose name the locale cannot decode.
+    Title = QFileInfo(QFile::decodeName(QByteArray::fromStdString(ExeName())))
+                .completeBaseName()
+                .toStdString();
     setStyle(QStringLiteral("Fusion"));
     setPalette(DesktopPalette());
     setQuitOnLastWindowClosed(false);
