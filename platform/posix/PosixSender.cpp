@@ -12,6 +12,7 @@
 #include "platform/posix/PosixSocket.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <map>
 #include <poll.h>

@@ -7,7 +7,6 @@
 #include "platform/posix/PosixDir.h"
 #include "platform/posix/PosixError.h"
 #include "platform/posix/PosixExitCleanup.h"
-#include "platform/posix/PosixFrame.h"
 #include "platform/posix/PosixLoop.h"
 #include "platform/posix/PosixReceiver.h"
 #include "platform/posix/PosixRecord.h"
