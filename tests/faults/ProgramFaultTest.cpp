@@ -5,6 +5,7 @@
 #include "hostlink/MessageStream.h"
 #include "platform/posix/PosixFrame.h"
 #include "platform/posix/PosixSocket.h"
+#include "tests/helpers/ScopedEnvironment.h"
 #include "tests/hostlink/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -252,6 +253,33 @@ TEST(ProgramFaults, CodeBeyondThirtyTwoBitsIsRefusedAndTheProgramRunsOn)
     EXPECT_EQ(recv(Fd.Get(), &Byte, 1, 0), 0) << "closed without an answer";
     EXPECT_TRUE(Program.Running());
     ExpectQuitHonoured(Program, Window);
+}
+
+// Without XDG_RUNTIME_DIR the message directory is /tmp/mondel-<uid>; here another user made
+// the default place first (a scratch XDG_RUNTIME_DIR stands in, so the real one stays alone).
+TEST(ProgramFaults, ForeignMessageDirectoryDoesNotStopTheProgram)
+{
+    char Template[] = "/tmp/mondel-foreign-XXXXXX";
+    ASSERT_NE(mkdtemp(Template), nullptr);
+    const std::string Scratch = Template;
+    const std::string Foreign = Scratch + "/run/mondel-windows";
+    fs::create_directories(Foreign);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(Foreign.c_str(), 65534, 65534), 0);
+    }
+    chmod(Foreign.c_str(), 0755);
+    {
+        TScopedEnvironment Environment;
+        Environment.Unset("MONDEL_OS_DIR");
+        Environment.Set("XDG_RUNTIME_DIR", Scratch + "/run");
+        Environment.Set("HOME", Scratch + "/home");
+        TProgram Program;
+        const os::THandle Window = Program.WaitUntilLoaded();
+        ASSERT_NE(Window, 0u) << "the program did not start";
+        EXPECT_TRUE(fs::exists(Scratch + "/home/.local/state/mondel-windows"));
+        ExpectQuitHonoured(Program, Window);
+    }
+    fs::remove_all(Scratch);
 }
 
 class ClientFaults : public ::testing::Test {

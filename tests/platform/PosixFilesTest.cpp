@@ -5,6 +5,7 @@
 #include "platform/OsServices.h"
 #include "platform/posix/PosixFrame.h"
 #include "platform/posix/PosixSocket.h"
+#include "tests/helpers/ScopedEnvironment.h"
 #include "tests/platform/OsPeer.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -178,40 +177,6 @@ TEST(PosixFiles, CodesBeyondThirtyTwoBitsAreRefused)
 
 } // namespace
 
-// The environment of one test, put back afterwards.
-class TEnvironment {
-public:
-    void Set(const char* Name, const std::string& Value)
-    {
-        Save(Name);
-        setenv(Name, Value.c_str(), 1);
-    }
-    void Unset(const char* Name)
-    {
-        Save(Name);
-        unsetenv(Name);
-    }
-    ~TEnvironment()
-    {
-        for (const auto& [Name, Value] : FSaved) {
-            if (Value)
-                setenv(Name.c_str(), Value->c_str(), 1);
-            else
-                unsetenv(Name.c_str());
-        }
-    }
-
-private:
-    void Save(const char* Name)
-    {
-        if (FSaved.count(Name) == 0) {
-            const char* Value = std::getenv(Name);
-            FSaved[Name] = Value ? std::optional<std::string>(Value) : std::nullopt;
-        }
-    }
-    std::map<std::string, std::optional<std::string>> FSaved;
-};
-
 TEST(PosixDirectory, AForeignDefaultPlaceSendsEveryCopyToTheSameFallback)
 {
     // Under /tmp: socket paths must stay short.
@@ -224,7 +189,7 @@ TEST(PosixDirectory, AForeignDefaultPlaceSendsEveryCopyToTheSameFallback)
         ASSERT_EQ(chown((Scratch + "/run/mondel-windows").c_str(), 65534, 65534), 0);
     }
     chmod((Scratch + "/run/mondel-windows").c_str(), 0755);
-    TEnvironment Environment;
+    TScopedEnvironment Environment;
     Environment.Unset("MONDEL_OS_DIR");
     Environment.Set("XDG_RUNTIME_DIR", Scratch + "/run");
     Environment.Set("HOME", Scratch + "/home");
