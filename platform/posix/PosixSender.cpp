@@ -97,7 +97,7 @@ int Connect(const std::string& Dir, THandle Target, const TWait& Wait)
     return Fd.Release();
 }
 
-enum class TOutcome { Answered, PeerHadClosed, Failed };
+enum class TOutcome { Answered, ClosedUnanswered, Failed };
 
 // Waits until Fd is ready for Events, serving this process's windows meanwhile: that is how a
 // reply that the peer sends back before it returns reaches us.
@@ -123,8 +123,10 @@ bool WaitReady(int Fd, short Events, const TWait& Wait)
     }
 }
 
-// One frame out and its reply in. PeerHadClosed: the connection was closed before any of the
-// frame went out, so nothing can have been delivered.
+// One frame out and its reply in. ClosedUnanswered: the window closed the connection before any
+// of the reply came, which a window that handled the frame and still runs never does: it had
+// closed the connection before (a window that takes one frame per connection does so after
+// each reply), refused the frame, or ended.
 TOutcome Exchange(int Fd, const std::string& Frame, const TWait& Wait, std::int64_t& Result)
 {
     const char* LostText = "The receiving window closed the connection without an answer.";
@@ -138,8 +140,8 @@ TOutcome Exchange(int Fd, const std::string& Frame, const TWait& Wait, std::int6
                 return TOutcome::Failed;
         } else if (Count < 0 && errno != EINTR) {
             SetLastErrorText(LostText);
-            const bool Closed = Written == 0 && (errno == EPIPE || errno == ECONNRESET);
-            return Closed ? TOutcome::PeerHadClosed : TOutcome::Failed;
+            return errno == EPIPE || errno == ECONNRESET ? TOutcome::ClosedUnanswered
+                                                         : TOutcome::Failed;
         }
     }
     std::array<unsigned char, kReplySize> Reply{};
@@ -150,8 +152,9 @@ TOutcome Exchange(int Fd, const std::string& Frame, const TWait& Wait, std::int6
         if (Count < 0 && (errno == EAGAIN || errno == EINTR))
             continue;
         if (Count <= 0) {
+            const bool Closed = Read == 0 && (Count == 0 || errno == ECONNRESET);
             SetLastErrorText(LostText);
-            return TOutcome::Failed;
+            return Closed ? TOutcome::ClosedUnanswered : TOutcome::Failed;
         }
         Read += static_cast<std::size_t>(Count);
     }
@@ -204,8 +207,9 @@ std::optional<std::intptr_t> os::SendCopyData(THandle Target, THandle Sender, co
             return static_cast<std::intptr_t>(Result);
         }
         Forget(Target);
-        // Only a connection the window had closed while idle is worth a fresh try.
-        if (Outcome != TOutcome::PeerHadClosed)
+        // Only a kept connection that the window had closed is worth a fresh try; a refusal is
+        // refused again and an ended window is not found, so nothing arrives twice.
+        if (Outcome != TOutcome::ClosedUnanswered)
             return std::nullopt;
     }
     TFd Fd(Connect(*Dir, Target, Wait));
