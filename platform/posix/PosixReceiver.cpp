@@ -104,8 +104,8 @@ void StartFrame(TConnection& C)
     Timer().ArmFor(C.Deadline);
 }
 
-// Makes room for one more connection by closing the one that has waited longest between
-// frames; false when every connection is in the middle of a frame.
+// Makes room for one more connection by closing the oldest one that waits between frames;
+// false when every connection is in the middle of a frame.
 bool MakeRoom()
 {
     if (Connections().size() < kMaxConnections)
