@@ -69,7 +69,7 @@ TDemonApplication DemonApplicationOf(TApplication& App, const TProgramOptions& O
     // A second copy leaves at once, before any window of it appears.
     Demon.Halt = [](int ExitCode) {
         std::fflush(nullptr);
-        std::_Exit(ExitCode);
+        os::QuickExit(ExitCode);
     };
     return Demon;
 }
