@@ -4,6 +4,7 @@
 #include "app/LanguageChoice.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <string_view>
 
@@ -34,6 +35,22 @@ std::string SetLanguage(TProgramOptions& Options, const std::string& Code)
     return {};
 }
 
+std::string SetSeed(TProgramOptions& Options, const std::string& Text)
+{
+    std::uint32_t Seed = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Seed);
+    if (Error != std::errc() || End != Text.data() + Text.size())
+        return "--seed wants a whole number from 0 to 4294967295, not \"" + Text + "\"";
+    Options.Seed = Seed;
+    return {};
+}
+
+std::string SetRenderStagesDir(TProgramOptions& Options, const std::string& Dir)
+{
+    Options.RenderStagesDir = Dir;
+    return {};
+}
+
 // The options in the order --help lists them; a new option is a row here and its field in
 // TProgramOptions.
 constexpr TOptionRow OptionTable[] = {
@@ -48,6 +65,15 @@ constexpr TOptionRow OptionTable[] = {
      "at exit, write mondel.itl into the current directory: every text that had no "
      "translation, then every text loaded",
      Switch<&TProgramOptions::WriteTranslationTemplate>},
+    {"--seed", "N",
+     "draw the same cloud at every start and every return from the About box, from the seed N: "
+     "mondel --seed=42 gives every student the same cloud",
+     SetSeed},
+    {"--render-stages", "DIR",
+     "write the window at every stage into DIR/stage0.png ... stage5.png and stage5-axes.png "
+     "(stage 5 after Compare), the explanation shown into DIR/stage0.txt ..., then exit; "
+     "needs no display",
+     SetRenderStagesDir},
 };
 
 const TOptionRow* FindOption(std::string_view Name)

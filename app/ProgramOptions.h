@@ -3,6 +3,7 @@
 // Every argument that is not one of them goes on, unchanged and in order, to the parameter list
 // the host link keeps (a viewer's "/serverhandle=..." included).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ struct TProgramOptions {
     bool Host = false;
     // Record the texts asked for and not found, and write a skeleton translation at exit.
     bool WriteTranslationTemplate = false;
+    // The cloud's generator starts from this seed at every activation, so a class sees one
+    // cloud.
+    std::optional<std::uint32_t> Seed;
+    // Render the stage pictures and their explanations into this directory, then end.
+    std::optional<std::string> RenderStagesDir;
     // Every other argument, as given.
     std::vector<std::string> Parameters;
 };

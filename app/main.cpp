@@ -11,6 +11,7 @@
 #include "app/Mondelfrm.h"
 #include "app/ProgramOptions.h"
 #include "app/RuntimeRandom.h"
+#include "app/StagePictures.h"
 #include "common/Exceptions.h"
 #include "localization/FormTranslate.h"
 #include "platform/EventGuard.h"
@@ -39,6 +40,9 @@ TDemonApplication DemonApplicationOf(TApplication& App, const TProgramOptions& O
     for (int I = 1; I < Argc; ++I)
         Demon.Arguments.push_back(os::CommandLineArgument(Argv[I]));
     Demon.Title = App.Title;
+    // Pictures are rendered beside a running copy, not handed over to it.
+    if (Options.RenderStagesDir)
+        Demon.MultiStart = true;
     if (Options.Host)
         Demon.UseKorvanServer = true;
     if (Options.WriteTranslationTemplate)
@@ -65,7 +69,7 @@ TDemonApplication DemonApplicationOf(TApplication& App, const TProgramOptions& O
     // A second copy leaves at once, before any window of it appears.
     Demon.Halt = [](int ExitCode) {
         std::fflush(nullptr);
-        std::_Exit(ExitCode);
+        os::QuickExit(ExitCode);
     };
     return Demon;
 }
@@ -102,15 +106,25 @@ int main(int argc, char** argv)
     QtArgv.push_back(nullptr);
     int QtArgc = static_cast<int>(QtArguments.size());
 
+    // The pictures need no display and show no window.
+    if (Options.RenderStagesDir)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication App(QtArgc, QtArgv.data());
     TApplication::setDesktopFileName(QStringLiteral(MONDEL_APP_ID));
     RuntimeRandom().Randomize();
+    RuntimeRandom().FixSeed(Options.Seed);
     InstallOsMessagePump(&App);
     try {
         FrmMondel = new TFrmMondel(&App, DemonApplicationOf(App, Options, QtArgc, QtArgv.data()));
         App.SetMainForm(FrmMondel);
         FrmAbout = new TFrmAbout(&App);
         ReportLinkFailures(*FrmAbout);
+        if (Options.RenderStagesDir) {
+            const std::string Error = RenderStages(*FrmMondel, *Options.RenderStagesDir);
+            if (!Error.empty())
+                std::fprintf(stderr, "mondel: %s\n", Error.c_str());
+            return Error.empty() ? 0 : 1;
+        }
     } catch (const Exception& E) {
         std::fprintf(stderr, "mondel: %s\n", E.Message().c_str());
         App.ShowException(E.Message());

@@ -1,17 +1,20 @@
 // The POSIX message-window receiver on arbitrary bytes: one connection to a real window of this
-// process carries the input, the window serves it as any incoming connection (header check,
-// body in chunks, handler, reply). The handler must run exactly for a well-formed frame, see
-// exactly its bytes, and its result must come back; everything else gets no reply.
+// process carries the input, written in pieces with the event loop running between them, as a
+// peer's bytes arrive. The receiver must answer exactly the well-formed frames, one after
+// another, each with its handler's result, and nothing else; a model worked out from the bytes
+// alone says which.
 //
-// Input: byte 0 bit 0 puts the window's own handle into the target field, bit 1 makes cbData
-// the number of body bytes that follow (both help the fuzzer past the refusals); the rest is
-// what the peer writes before it closes its side.
+// Input: byte 0 bit 0 puts the window's own handle into the first target field, bit 1 makes
+// the first cbData the number of bytes that follow its header (both help the fuzzer past the
+// refusals), bits 2-3 the size of the pieces (all at once, 1, 7 or 64 bytes); the rest is what
+// the peer writes before it closes its side.
 
 #include "fuzz/ScratchOsDir.h"
 #include "platform/OsServices.h"
 #include "platform/posix/PosixFrame.h"
 #include "platform/posix/PosixSocket.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -20,17 +23,17 @@
 #include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 struct TCall {
-    bool Called = false;
     os::THandle Sender = 0;
     std::uintptr_t DwData = 0;
     std::string Body;
 };
 
-TCall LastCall;
+std::vector<TCall> Calls;
 os::THandle Window = 0;
 std::string SocketPath;
 
@@ -53,15 +56,28 @@ void Put32(std::string& Bytes, std::size_t At, std::uint32_t Value)
         Bytes[At + I] = static_cast<char>(Value >> (8 * I));
 }
 
-// What the receiver must accept, worked out from the bytes alone.
-bool WellFormed(const std::string& Frame)
+// The frames the receiver must answer: one after another while each is well-formed and
+// complete, up to one whose piece already carried bytes past its end (a sender waits for the
+// answer before it writes more).
+std::vector<TCall> ExpectedCalls(const std::string& Bytes, std::size_t Piece)
 {
-    if (Frame.size() < os::posix::kRequestHeaderSize || Frame.compare(0, 4, "MDW1") != 0 ||
-        Get32(Frame, 4) != os::posix::kCopyDataMessage || Get32(Frame, 8) != Window)
-        return false;
-    const std::uint32_t CbData = Get32(Frame, 24);
-    return CbData <= os::kMaxCopyData &&
-           Frame.size() - os::posix::kRequestHeaderSize >= static_cast<std::size_t>(CbData);
+    std::vector<TCall> Calls;
+    std::size_t At = 0;
+    while (Bytes.size() - At >= os::posix::kRequestHeaderSize) {
+        if (Bytes.compare(At, 4, "MDW1") != 0 ||
+            Get32(Bytes, At + 4) != os::posix::kCopyDataMessage || Get32(Bytes, At + 8) != Window)
+            break;
+        const std::uint32_t CbData = Get32(Bytes, At + 24);
+        const std::size_t End = At + os::posix::kRequestHeaderSize + CbData;
+        if (CbData > os::kMaxCopyData || Get64(Bytes, At + 16) > 0xFFFFFFFFu || End > Bytes.size())
+            break;
+        Calls.push_back({Get32(Bytes, At + 12), static_cast<std::uintptr_t>(Get64(Bytes, At + 16)),
+                         Bytes.substr(At + os::posix::kRequestHeaderSize, CbData)});
+        if (std::min(Bytes.size(), (End + Piece - 1) / Piece * Piece) > End)
+            break;
+        At = End;
+    }
+    return Calls;
 }
 
 void CheckReplyDecoding(const std::string& Bytes)
@@ -83,8 +99,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         std::abort();
     Window = os::CreateMessageWindow(
         "FuzzFrameClass", "Target", [](os::THandle Sender, const os::TCopyData& Data) {
-            LastCall = {true, Sender, Data.dwData,
-                        std::string(static_cast<const char*>(Data.lpData), Data.cbData)};
+            Calls.push_back({Sender, Data.dwData,
+                             std::string(static_cast<const char*>(Data.lpData), Data.cbData)});
             return static_cast<std::intptr_t>(Data.cbData) ^ 0x5A5A;
         });
     if (Window == 0)
@@ -106,40 +122,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if ((Data[0] & 2) && Frame.size() >= os::posix::kRequestHeaderSize)
         Put32(Frame, 24, static_cast<std::uint32_t>(Frame.size() - os::posix::kRequestHeaderSize));
 
+    // Larger inputs would reach the receiver in reads of its own size: not this harness's case.
+    if (Frame.size() > 60000)
+        return 0;
+    constexpr std::size_t kPieces[] = {60000, 1, 7, 64};
+    const std::size_t Piece = kPieces[(Data[0] >> 2) & 3];
+
     int Errno = 0;
     os::posix::TFd Peer(os::posix::ConnectTo(SocketPath, Errno));
     if (Peer.Get() < 0)
         std::abort();
-    // The whole input must sit in the socket before the window reads, so nothing waits.
+    // Each piece must sit in the socket before the window reads, so nothing waits.
     const int Buffer = static_cast<int>(Frame.size()) + 4096;
     setsockopt(Peer.Get(), SOL_SOCKET, SO_SNDBUFFORCE, &Buffer, sizeof Buffer);
-    if (!Frame.empty() && send(Peer.Get(), Frame.data(), Frame.size(), MSG_NOSIGNAL) !=
-                              static_cast<ssize_t>(Frame.size()))
-        return 0; // larger than the socket takes at once: not this harness's case
-    shutdown(Peer.Get(), SHUT_WR);
-
-    LastCall = {};
-    os::ProcessPendingMessages();
-    char Reply[64];
-    const ssize_t Got = recv(Peer.Get(), Reply, sizeof Reply, MSG_DONTWAIT);
-
-    if (LastCall.Called != WellFormed(Frame))
-        std::abort();
-    if (!LastCall.Called) {
-        if (Got > 0)
-            std::abort(); // a refused frame gets no answer
-        return 0;
+    Calls.clear();
+    for (std::size_t At = 0; At < Frame.size(); At += Piece) {
+        const std::size_t Size = std::min(Piece, Frame.size() - At);
+        // The window may already have closed a refused connection.
+        if (send(Peer.Get(), Frame.data() + At, Size, MSG_NOSIGNAL) != static_cast<ssize_t>(Size))
+            break;
+        os::ProcessPendingMessages();
     }
-    const std::uint32_t CbData = Get32(Frame, 24);
-    if (LastCall.Sender != Get32(Frame, 12) ||
-        LastCall.DwData != static_cast<std::uintptr_t>(Get64(Frame, 16)) ||
-        LastCall.Body != Frame.substr(os::posix::kRequestHeaderSize, CbData))
+    shutdown(Peer.Get(), SHUT_WR);
+    os::ProcessPendingMessages();
+    std::string Replies;
+    char Reply[256];
+    for (ssize_t Got; (Got = recv(Peer.Get(), Reply, sizeof Reply, MSG_DONTWAIT)) > 0;)
+        Replies.append(Reply, static_cast<std::size_t>(Got));
+
+    const std::vector<TCall> Expected = ExpectedCalls(Frame, Piece);
+    if (Calls.size() != Expected.size() || Replies.size() != Expected.size() * os::posix::kReplySize)
         std::abort();
-    std::array<unsigned char, os::posix::kReplySize> Answer{};
-    if (Got != static_cast<ssize_t>(Answer.size()))
-        std::abort();
-    std::memcpy(Answer.data(), Reply, Answer.size());
-    if (os::posix::DecodeReply(Answer) != (static_cast<std::intptr_t>(CbData) ^ 0x5A5A))
-        std::abort();
+    for (std::size_t I = 0; I < Expected.size(); ++I) {
+        if (Calls[I].Sender != Expected[I].Sender || Calls[I].DwData != Expected[I].DwData ||
+            Calls[I].Body != Expected[I].Body)
+            std::abort();
+        std::array<unsigned char, os::posix::kReplySize> Answer{};
+        std::memcpy(Answer.data(), Replies.data() + I * Answer.size(), Answer.size());
+        if (os::posix::DecodeReply(Answer) !=
+            (static_cast<std::intptr_t>(Expected[I].Body.size()) ^ 0x5A5A))
+            std::abort();
+    }
     return 0;
 }

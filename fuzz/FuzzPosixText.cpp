@@ -8,6 +8,9 @@
 #include "platform/OsServices.h"
 #include "platform/posix/CommandLine.h"
 
+#include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -42,15 +45,29 @@ void ReadRegistry(const std::string& Bytes)
         std::abort();
 }
 
-// A record whose socket nobody listens on: found or not, it must be cleared away.
+// Whether a record may outlive a scan: only while the process it names may still run (a
+// record that cannot be read goes at once, as does one of the class searched for).
+bool MayStay(const std::string& Bytes)
+{
+    const std::string Start = "MondelWindow 1\npid ";
+    if (Bytes.compare(0, Start.size(), Start) != 0)
+        return false;
+    const long Pid = std::strtol(Bytes.c_str() + Start.size(), nullptr, 10);
+    return Pid <= 0 || Pid > INT_MAX || kill(static_cast<pid_t>(Pid), 0) == 0 || errno != ESRCH;
+}
+
+// A record whose socket nobody listens on.
 void ReadRecord(const std::string& Bytes)
 {
     const std::string Record = Dir + "/win-00001234.info";
     WriteFile(Record, Bytes);
     (void)os::FindMessageWindow("FuzzClass", "FuzzName");
     (void)os::FindMessageWindow("", "");
-    if (access(Record.c_str(), F_OK) == 0)
+    if (access(Record.c_str(), F_OK) == 0) {
+        if (!MayStay(Bytes))
+            std::abort();
         unlink(Record.c_str());
+    }
 }
 
 } // namespace

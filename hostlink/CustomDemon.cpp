@@ -63,8 +63,11 @@ void TkdbCustomDemon::CreateMessageWindow()
             return std::intptr_t{1};
         });
     if (Window == 0) {
+        // The reason (such as a message directory that cannot be used) is worth more than the
+        // bare fact; it is read before unregistering the class can overwrite it.
+        const std::string Reason = os::GetLastErrorString();
         os::UnregisterWindowClass(FWindowClass);
-        throw EPraxo("Could not create window handle");
+        throw EPraxo("Could not create window handle: " + Reason);
     }
     FOwnEntity->WindowHandle = Window;
     FOwnEntity->Title = FApp.Title;
@@ -244,6 +247,10 @@ void TkdbCustomDemon::Loaded()
 void TkdbCustomDemon::CheckSingleCopy()
 {
     const os::TMutexResult Mutex = os::CreateNamedMutex(FOwnEntity->MutexName(), true);
+    // A mutex that cannot be claimed at all says nothing about other copies: running on would
+    // make this a second first copy.
+    if (Mutex.Handle == 0 && !Mutex.AlreadyExisted)
+        throw EPraxo(os::GetLastErrorString());
     if (!Mutex.AlreadyExisted) {
         FOwnEntity->SyncHandle = Mutex.Handle;
         return;
@@ -283,6 +290,8 @@ void TkdbCustomDemon::ApplyApplicationChoices()
         UseKorvanServer = *FApp.UseKorvanServer;
     if (FApp.AutoCreateItlFile)
         SetAutoCreateItlFile(*FApp.AutoCreateItlFile);
+    if (FApp.MultiStart)
+        MultiStart = *FApp.MultiStart;
 }
 
 std::unique_ptr<TEntity> TkdbCustomDemon::QueryFirstCopy()

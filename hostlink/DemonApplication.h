@@ -24,6 +24,7 @@ struct TDemonApplication {
     // values of these properties.
     std::optional<bool> UseKorvanServer;
     std::optional<bool> AutoCreateItlFile;
+    std::optional<bool> MultiStart;
     // When set, the translation file read instead of the one beside the executable or the
     // host's (an empty name reads none).
     std::optional<std::string> ItlFile;

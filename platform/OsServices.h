@@ -130,6 +130,14 @@ bool WaitForProcess(TProcessHandle Process, std::chrono::milliseconds Timeout = 
 std::optional<std::uint32_t> GetProcessExitCode(TProcessHandle Process);
 void CloseProcessHandle(TProcessHandle Process);
 
+// The path of this program's executable as the system's bytes, so a directory name that is not
+// valid in the locale's encoding survives (Windows: its ANSI code page); "" when unknown.
+std::string ExecutablePath();
+
+// Ends this process at once with ExitCode, running no destructors or exit handlers (as a second
+// copy of a program leaves); what the system keeps of this process's windows goes all the same.
+[[noreturn]] void QuickExit(int ExitCode);
+
 // --- Command line ------------------------------------------------------------------------------
 
 // An argument as main() received it, in the program's single-byte code page (Windows-1252): a

@@ -1,7 +1,11 @@
 // Round trips to the reference host in another process: a 4105 query with a 100-byte text and
-// a 100-byte answer, 10,000 times, against the floor of one plain message of the same size
-// that the host takes without answering (one connection instead of two).
+// a 100-byte answer, 10,000 times, against three floors: one plain message of the same size that
+// the host takes without answering, and a raw Unix-socket ping-pong of the request's frame size
+// with nothing of the message layer, once over a connection per exchange and once over one
+// connection kept open. The p99 ratios to the ping-pongs are printed at the end.
 
+#include "bench/hostlink/RawEcho.h"
+#include "bench/support/FloorReporter.h"
 #include "hostlink/KorvanDemon.h"
 #include "hostlink/ServerHandle.h"
 #include "hostlink/Transport.h"
@@ -12,7 +16,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,19 +86,27 @@ TDemonApplication App()
     return A;
 }
 
-void Report(benchmark::State& State, std::vector<double>& Micros, long ClientRss0, long HostRss0,
-            double Seconds)
+// p99 of each case by name, for the ratios printed at the end.
+std::map<std::string, double>& P99Micros()
+{
+    static std::map<std::string, double> Map;
+    return Map;
+}
+
+void Report(benchmark::State& State, const std::string& Name, std::vector<double>& Micros,
+            long ClientRss0, long HostRss0, double Seconds)
 {
     std::sort(Micros.begin(), Micros.end());
     State.counters["median_us"] = Micros[Micros.size() / 2];
-    State.counters["p99_us"] = Micros[Micros.size() * 99 / 100];
+    State.counters["p99_us"] = P99Micros()[Name] = Micros[Micros.size() * 99 / 100];
     State.counters["requests_per_s"] = static_cast<double>(Micros.size()) / Seconds;
     State.counters["client_rss_growth_kb"] =
         static_cast<double>(RssKb("/proc/self/status") - ClientRss0);
     State.counters["host_rss_growth_kb"] = static_cast<double>(Host().Rss() - HostRss0);
 }
 
-template <typename TOne> void Measure(benchmark::State& State, TOne&& One)
+template <typename TOne>
+void Measure(benchmark::State& State, const std::string& Name, TOne&& One)
 {
     // A warm-up, so start-up allocations do not count as growth.
     for (int I = 0; I < 200; ++I)
@@ -111,14 +125,14 @@ template <typename TOne> void Measure(benchmark::State& State, TOne&& One)
                 .count();
     }
     Micros.resize(Count);
-    Report(State, Micros, ClientRss0, HostRss0,
+    Report(State, Name, Micros, ClientRss0, HostRss0,
            std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
 }
 
 void BM_QueryTextRoundTrip(benchmark::State& State)
 {
     TkdbDemonClient Client(nullptr, App());
-    Measure(State, [&] {
+    Measure(State, "BM_QueryTextRoundTrip", [&] {
         if (Client.QueryText(kRequest) != kAnswer)
             State.SkipWithError("wrong answer");
     });
@@ -137,7 +151,7 @@ void BM_FloorOneWaySend(benchmark::State& State)
     Msg.MsgCode = 5000;
     Msg.WriteString(kRequest);
     const std::string Data = PackMessageData(Msg);
-    Measure(State, [&] {
+    Measure(State, "BM_FloorOneWaySend", [&] {
         if (!os::SendCopyData(Target, Own,
                               {5000, static_cast<std::uint32_t>(Data.size()), Data.data()}))
             State.SkipWithError("not delivered");
@@ -146,9 +160,62 @@ void BM_FloorOneWaySend(benchmark::State& State)
     os::UnregisterWindowClass(Class);
 }
 
+// The size of the 4105 request's frame: the 28-byte header and the message data.
+std::size_t RequestFrameSize()
+{
+    TPraxoMessageStream Msg(nullptr);
+    Msg.MsgCode = 4105;
+    Msg.WriteString(kRequest);
+    return 28 + PackMessageData(Msg).size();
+}
+
+void BM_FloorRawPingPongNewConnection(benchmark::State& State)
+{
+    TRawEcho Echo(RequestFrameSize());
+    Measure(State, "BM_FloorRawPingPongNewConnection", [&] {
+        if (!Echo.ExchangeOnNewConnection())
+            State.SkipWithError("no echo");
+    });
+}
+
+void BM_FloorRawPingPongOpenConnection(benchmark::State& State)
+{
+    TRawEcho Echo(RequestFrameSize());
+    Measure(State, "BM_FloorRawPingPongOpenConnection", [&] {
+        if (!Echo.ExchangeOnOpenConnection())
+            State.SkipWithError("no echo");
+    });
+}
+
+void PrintP99Ratio(const std::string& Floor, double Limit, const char* Kind)
+{
+    const double Trip = P99Micros()["BM_QueryTextRoundTrip"];
+    const double Base = P99Micros()[Floor];
+    if (Trip <= 0 || Base <= 0)
+        return;
+    std::printf("BM_QueryTextRoundTrip p99: %.1f us, %s p99 %.1f us, ratio %.2f (%s %.1f: %s)\n",
+                Trip, Floor.c_str(), Base, Trip / Base, Kind, Limit,
+                Trip / Base <= Limit ? "met" : "NOT MET");
+}
+
 } // namespace
 
 BENCHMARK(BM_FloorOneWaySend)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorRawPingPongNewConnection)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorRawPingPongOpenConnection)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QueryTextRoundTrip)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int Argc, char** Argv)
+{
+    TFloorReporter Reporter;
+    // The mean times; the p99 ratios follow.
+    const std::string Suffix = "/iterations:10000";
+    for (const char* Floor : {"BM_FloorOneWaySend", "BM_FloorRawPingPongNewConnection",
+                              "BM_FloorRawPingPongOpenConnection"})
+        Reporter.AddComparison("BM_QueryTextRoundTrip" + Suffix, Floor + Suffix, 0);
+    Reporter.OnFinished = [](const std::map<std::string, double>&) {
+        PrintP99Ratio("BM_FloorRawPingPongNewConnection", 2.0, "limit");
+        PrintP99Ratio("BM_FloorRawPingPongOpenConnection", 2.0, "aim");
+    };
+    return RunBenchmarks(Argc, Argv, Reporter);
+}

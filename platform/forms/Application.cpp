@@ -1,11 +1,13 @@
 #include "platform/forms/Application.h"
 
 #include "platform/EventGuard.h"
+#include "platform/OsServices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/gui/CodePage.h"
 #include "platform/gui/SystemColors.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -52,7 +54,10 @@ char TypedCharacter(const QKeyEvent& Key)
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Application = this;
-    Title = QFileInfo(applicationFilePath()).completeBaseName().toStdString();
+    // From the system's path: Qt's own is empty in a directory whose name the locale cannot decode.
+    Title = QFileInfo(QFile::decodeName(QByteArray::fromStdString(ExeName())))
+                .completeBaseName()
+                .toStdString();
     setStyle(QStringLiteral("Fusion"));
     FollowDesktopPalette(palette());
     setQuitOnLastWindowClosed(false);
@@ -80,9 +85,11 @@ void TApplication::FollowDesktopPalette(const QPalette& Desktop)
     setPalette(SystemColorPalette());
 }
 
+// The system's bytes, not Qt's decoding: Qt has no path for a directory name that is not valid
+// in the locale's encoding.
 std::string TApplication::ExeName() const
 {
-    return applicationFilePath().toStdString();
+    return os::ExecutablePath();
 }
 
 int TApplication::Run()

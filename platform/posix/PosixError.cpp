@@ -29,6 +29,12 @@ void SetLastErrorText(std::string Text)
     LastError.Text = std::move(Text);
 }
 
+void SetLastErrorFor(const std::string& What, int Errno)
+{
+    SetLastErrno(Errno);
+    SetLastErrorText(What + ": " + GetLastErrorString());
+}
+
 } // namespace os::posix
 
 std::string os::GetLastErrorString()

@@ -8,5 +8,7 @@ namespace os::posix {
 
 void SetLastErrno(int Errno);
 void SetLastErrorText(std::string Text);
+// What failed, then the system's text for Errno: "The mutex file /x cannot be opened: ...".
+void SetLastErrorFor(const std::string& What, int Errno);
 
 } // namespace os::posix

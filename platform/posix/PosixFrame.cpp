@@ -50,7 +50,7 @@ DecodeRequestHeader(const std::array<unsigned char, kRequestHeaderSize>& Bytes)
     Header.Sender = Get<std::uint32_t>(Bytes.data() + 12);
     Header.DwData = Get<std::uint64_t>(Bytes.data() + 16);
     Header.CbData = Get<std::uint32_t>(Bytes.data() + 24);
-    if (Header.CbData > kMaxCopyData)
+    if (Header.CbData > kMaxCopyData || Header.DwData > kMaxDwData)
         return std::nullopt;
     return Header;
 }

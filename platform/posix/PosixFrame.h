@@ -14,6 +14,8 @@ namespace os::posix {
 inline constexpr std::size_t kRequestHeaderSize = 28;
 inline constexpr std::size_t kReplySize = 12;
 inline constexpr std::uint32_t kCopyDataMessage = 0x004A;
+// Message codes are 32-bit numbers; the field is wider only to match dwData's size.
+inline constexpr std::uint64_t kMaxDwData = 0xFFFFFFFFu;
 
 struct TRequestHeader {
     THandle Target = 0;
@@ -25,7 +27,8 @@ struct TRequestHeader {
 // Header and body of a request, ready to be written.
 std::string EncodeRequest(THandle Target, THandle Sender, const TCopyData& Data);
 
-// The header, or no value when the magic or message is wrong or cbData exceeds kMaxCopyData.
+// The header, or no value when the magic or message is wrong, cbData exceeds kMaxCopyData or
+// dwData kMaxDwData.
 std::optional<TRequestHeader>
 DecodeRequestHeader(const std::array<unsigned char, kRequestHeaderSize>& Bytes);
 

@@ -1,5 +1,7 @@
 #include "platform/posix/PosixLoop.h"
 
+#include "platform/posix/PosixReceiver.h"
+
 #include <cerrno>
 #include <sys/epoll.h>
 
@@ -37,6 +39,12 @@ bool DispatchOnce(int TimeoutMs)
         switch (static_cast<TSourceKind>(Events[I].data.u64 >> 32)) {
         case TSourceKind::Window:
             ServeWindow(Id);
+            break;
+        case TSourceKind::Connection:
+            ServeConnection(Id);
+            break;
+        case TSourceKind::Timer:
+            ExpireConnections();
             break;
         case TSourceKind::Child:
             ReapChild(Id);

@@ -2,7 +2,7 @@
 // shared flock on it, so the mutex exists exactly while some handle is open, and the kernel
 // drops the lock of a process that dies: a crash leaves no stale mutex. Creating and opening
 // run under an exclusive flock on mutexes.guard, which makes "does it exist, then join it" one
-// atomic step across processes.
+// atomic step across processes; so does closing the last handle, which removes the file.
 //
 // Ownership matters only to waiting on a mutex, which this layer does not offer, so the
 // initially-owned flag has no effect here.
@@ -21,16 +21,21 @@
 namespace os::posix {
 namespace {
 
-std::map<TMutexHandle, int>& Mutexes()
+struct TMutex {
+    int Fd = -1;
+    std::string Path;
+};
+
+std::map<TMutexHandle, TMutex>& Mutexes()
 {
-    static std::map<TMutexHandle, int> Map;
+    static std::map<TMutexHandle, TMutex> Map;
     return Map;
 }
 
-TMutexHandle Keep(int Fd)
+TMutexHandle Keep(int Fd, std::string Path)
 {
     static TMutexHandle NextHandle = 1;
-    Mutexes()[NextHandle] = Fd;
+    Mutexes()[NextHandle] = {Fd, std::move(Path)};
     return NextHandle++;
 }
 
@@ -83,23 +88,25 @@ using namespace os::posix;
 
 os::TMutexResult os::CreateNamedMutex(const std::string& Name, bool /*InitiallyOwned*/)
 {
-    const auto Dir = PrivateDir();
+    const auto Dir = PrivateDir(TDirCheck::Again);
     if (!Dir)
         return {};
     TGuard Guard(*Dir);
     if (!Guard.Locked())
         return {};
-    TFd Fd(open(MutexPath(*Dir, Name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    // Never through a link: a planted one must not lead two copies to different files.
+    const std::string Path = MutexPath(*Dir, Name);
+    TFd Fd(open(Path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (Fd.Get() < 0) {
-        SetLastErrno(errno);
+        SetLastErrorFor("The mutex file " + Path + " cannot be opened", errno);
         return {};
     }
     const bool Existed = HeldByAnyone(Fd.Get());
     if (!Lock(Fd.Get(), LOCK_SH)) {
-        SetLastErrno(errno);
+        SetLastErrorFor("The mutex file " + Path + " cannot be locked", errno);
         return {};
     }
-    return {Keep(Fd.Release()), Existed};
+    return {Keep(Fd.Release(), Path), Existed};
 }
 
 os::TMutexHandle os::OpenNamedMutex(const std::string& Name)
@@ -126,7 +133,7 @@ os::TMutexHandle os::OpenNamedMutex(const std::string& Name)
         SetLastErrno(errno);
         return 0;
     }
-    return Keep(Fd.Release());
+    return Keep(Fd.Release(), Path);
 }
 
 void os::CloseNamedMutex(TMutexHandle Mutex)
@@ -134,6 +141,13 @@ void os::CloseNamedMutex(TMutexHandle Mutex)
     const auto It = Mutexes().find(Mutex);
     if (It == Mutexes().end())
         return;
-    close(It->second);
+    // The last handle anywhere takes the file with it, under the guard so that no one is
+    // joining it meanwhile.
+    if (const auto Dir = PrivateDir()) {
+        TGuard Guard(*Dir);
+        if (Guard.Locked() && Lock(It->second.Fd, LOCK_EX | LOCK_NB))
+            unlink(It->second.Path.c_str());
+    }
+    close(It->second.Fd);
     Mutexes().erase(It);
 }

@@ -8,15 +8,16 @@
 #include "platform/posix/CommandLine.h"
 #include "platform/posix/PosixDir.h"
 #include "platform/posix/PosixError.h"
+#include "platform/posix/PosixExitCleanup.h"
 #include "platform/posix/PosixLoop.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
-#include <fstream>
 #include <map>
 #include <poll.h>
 #include <spawn.h>
@@ -40,6 +41,7 @@ int PidfdOpen(pid_t Pid)
 // How long a waiter gives the starting process to publish the exit code of an ended child.
 constexpr std::chrono::milliseconds kExitRecordWait{3000};
 constexpr std::chrono::seconds kExitRecordLifetime{600};
+constexpr std::size_t kMaxExitRecordSize = 64;
 
 struct TChild {
     int PidFd = -1;
@@ -107,13 +109,7 @@ void PublishExitCode(pid_t Pid, std::uint32_t Code)
     if (!Dir)
         return;
     SweepOldExitRecords(*Dir);
-    const std::string Path = ExitRecordPath(*Dir, Pid);
-    const std::string Temporary = Path + ".tmp";
-    {
-        std::ofstream Out(Temporary, std::ios::trunc);
-        Out << Code << "\n";
-    }
-    std::rename(Temporary.c_str(), Path.c_str());
+    WritePrivateFile(ExitRecordPath(*Dir, Pid), std::to_string(Code) + "\n");
 }
 
 std::optional<std::uint32_t> ReadExitRecord(pid_t Pid)
@@ -121,9 +117,9 @@ std::optional<std::uint32_t> ReadExitRecord(pid_t Pid)
     const auto Dir = PrivateDir();
     if (!Dir)
         return std::nullopt;
-    std::ifstream In(ExitRecordPath(*Dir, Pid));
+    const auto Text = ReadPrivateFile(ExitRecordPath(*Dir, Pid), kMaxExitRecordSize);
     std::uint32_t Code = 0;
-    if (In >> Code)
+    if (Text && std::sscanf(Text->c_str(), "%u", &Code) == 1)
         return Code;
     return std::nullopt;
 }
@@ -324,6 +320,22 @@ void os::CloseProcessHandle(TProcessHandle Process)
             unlink(ExitRecordPath(*Dir, It->second.Pid).c_str());
     }
     Processes().erase(It);
+}
+
+std::string os::ExecutablePath()
+{
+    std::string Path(4096, '\0');
+    const ssize_t Length = readlink("/proc/self/exe", Path.data(), Path.size());
+    Path.resize(Length > 0 && static_cast<std::size_t>(Length) < Path.size()
+                    ? static_cast<std::size_t>(Length)
+                    : 0);
+    return Path;
+}
+
+void os::QuickExit(int ExitCode)
+{
+    RemoveEntries();
+    std::_Exit(ExitCode);
 }
 
 int os::ShellExecuteFile(const std::string& Verb, const std::string& File,

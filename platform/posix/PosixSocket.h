@@ -2,8 +2,8 @@
 // Small helpers over non-blocking Unix-domain stream sockets.
 
 #include <chrono>
-#include <cstddef>
 #include <string>
+#include <sys/types.h>
 
 namespace os::posix {
 
@@ -31,15 +31,10 @@ int MillisecondsLeft(TClock::time_point Deadline);
 // is full, ECONNREFUSED or ENOENT: nobody listens there).
 int ConnectTo(const std::string& Path, int& Errno);
 
+// The effective user of this process, asked once.
+uid_t ThisUser();
+
 // True when the process at the other end runs as this user.
 bool PeerIsThisUser(int Fd);
-
-// Read or write exactly Size bytes before Deadline; false on end of stream, error or timeout.
-bool ReadFull(int Fd, void* Buffer, std::size_t Size, TClock::time_point Deadline);
-bool WriteFull(int Fd, const void* Buffer, std::size_t Size, TClock::time_point Deadline);
-
-// Reads a body of Size bytes in chunks, so a peer that claims more than it sends costs no more
-// memory than what it actually sent.
-bool ReadBody(int Fd, std::string& Body, std::size_t Size, TClock::time_point Deadline);
 
 } // namespace os::posix

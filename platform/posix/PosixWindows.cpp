@@ -1,36 +1,31 @@
 // Message windows on POSIX: each window is a listening Unix-domain socket in the private
 // directory, win-XXXXXXXX.sock, with a record win-XXXXXXXX.info beside it naming its class and
-// window name. A connection carries one request frame and gets one reply frame back.
+// window name. Connections to it are read by the receiver (PosixReceiver.h).
 
 #include "common/StrUtils.h"
 #include "platform/OsServices.h"
 #include "platform/posix/PosixDir.h"
 #include "platform/posix/PosixError.h"
-#include "platform/posix/PosixFrame.h"
+#include "platform/posix/PosixExitCleanup.h"
 #include "platform/posix/PosixLoop.h"
+#include "platform/posix/PosixReceiver.h"
+#include "platform/posix/PosixRecord.h"
 #include "platform/posix/PosixSocket.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
-#include <fstream>
 #include <map>
-#include <poll.h>
 #include <random>
 #include <set>
-#include <sstream>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace os::posix {
 namespace {
-
-// How long a connected peer may take to deliver its frame before it is dropped; keeps a
-// stalled sender from freezing this process's dispatch.
-constexpr std::chrono::milliseconds kFrameDeadline{2000};
-constexpr char kRecordMagic[] = "MondelWindow 1";
 
 struct TWindow {
     std::string ClassKey;
@@ -38,11 +33,6 @@ struct TWindow {
     int ListenFd = -1;
     std::string SocketPath;
     std::string RecordPath;
-};
-
-struct TRecord {
-    std::string ClassName;
-    std::string WindowName;
 };
 
 std::map<THandle, TWindow>& Windows()
@@ -55,57 +45,6 @@ std::set<std::string>& Classes()
 {
     static std::set<std::string> Set;
     return Set;
-}
-
-std::string EntryPath(const std::string& Dir, THandle Window, const char* Suffix)
-{
-    char Name[32];
-    std::snprintf(Name, sizeof Name, "/win-%08x.%s", Window, Suffix);
-    return Dir + Name;
-}
-
-enum class TLiveness { Alive, Dead, Unknown };
-
-// Whether anyone listens on the socket; a full queue still means a (busy) window.
-TLiveness Probe(const std::string& SocketPath)
-{
-    int Errno = 0;
-    TFd Fd(ConnectTo(SocketPath, Errno));
-    if (Fd.Get() >= 0 || Errno == EAGAIN)
-        return TLiveness::Alive;
-    return (Errno == ECONNREFUSED || Errno == ENOENT) ? TLiveness::Dead : TLiveness::Unknown;
-}
-
-void RemoveEntry(const std::string& Dir, THandle Window)
-{
-    unlink(EntryPath(Dir, Window, "info").c_str());
-    unlink(EntryPath(Dir, Window, "sock").c_str());
-}
-
-std::optional<TRecord> ReadRecord(const std::string& Path)
-{
-    std::ifstream In(Path, std::ios::binary);
-    std::string Magic, Pid, ClassLine, NameLine;
-    if (!std::getline(In, Magic) || Magic != kRecordMagic || !std::getline(In, Pid) ||
-        !std::getline(In, ClassLine) || !std::getline(In, NameLine) ||
-        ClassLine.rfind("class ", 0) != 0 || NameLine.rfind("name ", 0) != 0)
-        return std::nullopt;
-    return TRecord{UnescapeName(ClassLine.substr(6)), UnescapeName(NameLine.substr(5))};
-}
-
-bool WriteRecord(const std::string& Path, const std::string& ClassName,
-                 const std::string& WindowName)
-{
-    // Written aside and renamed, so a reader never sees half a record.
-    const std::string Temporary = Path + ".tmp";
-    {
-        std::ofstream Out(Temporary, std::ios::binary | std::ios::trunc);
-        Out << kRecordMagic << "\npid " << getpid() << "\nclass " << EscapeName(ClassName)
-            << "\nname " << EscapeName(WindowName) << "\n";
-        if (!Out.flush())
-            return false;
-    }
-    return std::rename(Temporary.c_str(), Path.c_str()) == 0;
 }
 
 THandle NewCandidate()
@@ -134,13 +73,16 @@ THandle BindFreshHandle(int Fd, const std::string& Dir)
             return 0;
         }
         std::memcpy(Address.sun_path, Path.c_str(), Path.size() + 1);
-        if (bind(Fd, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) == 0)
+        // Nobody can connect before listen(), so the mode is set in time.
+        if (bind(Fd, reinterpret_cast<const sockaddr*>(&Address), sizeof Address) == 0) {
+            chmod(Path.c_str(), 0600);
             return Candidate;
+        }
         if (errno != EADDRINUSE) {
             SetLastErrno(errno);
             return 0;
         }
-        if (Probe(Path) == TLiveness::Dead)
+        if (Probe(Dir, Candidate) == TLiveness::Dead)
             RemoveEntry(Dir, Candidate);
     }
     SetLastErrno(EADDRINUSE);
@@ -151,28 +93,14 @@ THandle BindFreshHandle(int Fd, const std::string& Dir)
 
 void ServeWindow(THandle Window)
 {
-    auto It = Windows().find(Window);
-    if (It == Windows().end())
-        return;
-    TFd Connection(accept4(It->second.ListenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-    if (Connection.Get() < 0 || !PeerIsThisUser(Connection.Get()))
-        return;
-    const auto Deadline = TClock::now() + kFrameDeadline;
-    std::array<unsigned char, kRequestHeaderSize> HeaderBytes{};
-    if (!ReadFull(Connection.Get(), HeaderBytes.data(), HeaderBytes.size(), Deadline))
-        return;
-    const auto Header = DecodeRequestHeader(HeaderBytes);
-    if (!Header || Header->Target != Window)
-        return;
-    std::string Body;
-    if (!ReadBody(Connection.Get(), Body, Header->CbData, Deadline))
-        return;
-    // A copy: the handler may destroy its own window.
-    const TCopyDataHandler Handler = It->second.Handler;
-    const TCopyData Data{static_cast<std::uintptr_t>(Header->DwData), Header->CbData, Body.data()};
-    const std::intptr_t Result = Handler ? Handler(Header->Sender, Data) : 0;
-    const auto Reply = EncodeReply(Result);
-    WriteFull(Connection.Get(), Reply.data(), Reply.size(), TClock::now() + kFrameDeadline);
+    if (auto It = Windows().find(Window); It != Windows().end())
+        AcceptConnection(Window, It->second.ListenFd);
+}
+
+const TCopyDataHandler* WindowHandler(THandle Window)
+{
+    const auto It = Windows().find(Window);
+    return It == Windows().end() ? nullptr : &It->second.Handler;
 }
 
 } // namespace os::posix
@@ -213,7 +141,7 @@ os::THandle os::CreateMessageWindow(const std::string& ClassName, const std::str
         SetLastErrorText("Cannot find window class.");
         return 0;
     }
-    const auto Dir = PrivateDir();
+    const auto Dir = PrivateDir(TDirCheck::Again);
     if (!Dir)
         return 0;
     TFd Fd(socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
@@ -226,9 +154,13 @@ os::THandle os::CreateMessageWindow(const std::string& ClassName, const std::str
         return 0;
     TWindow Window{Key, std::move(Handler), -1, EntryPath(*Dir, Handle, "sock"),
                    EntryPath(*Dir, Handle, "info")};
-    if (listen(Fd.Get(), 64) != 0 || !WriteRecord(Window.RecordPath, ClassName, WindowName)) {
+    RememberEntry(Handle, Window.RecordPath, Window.SocketPath);
+    const bool Listening = listen(Fd.Get(), 64) == 0;
+    if (!Listening)
         SetLastErrno(errno);
+    if (!Listening || !WriteRecord(Window.RecordPath, ClassName, WindowName)) {
         RemoveEntry(*Dir, Handle);
+        ForgetEntry(Handle);
         return 0;
     }
     Window.ListenFd = Fd.Release();
@@ -245,8 +177,10 @@ void os::DestroyMessageWindow(THandle Window)
     // The record goes first, so no one finds a window that is about to stop listening.
     unlink(It->second.RecordPath.c_str());
     unlink(It->second.SocketPath.c_str());
+    ForgetEntry(Window);
     UnwatchFd(It->second.ListenFd);
     close(It->second.ListenFd);
+    DropConnectionsOf(Window);
     Windows().erase(It);
 }
 
@@ -271,15 +205,18 @@ os::THandle os::FindMessageWindow(const std::string& ClassName, const std::strin
             std::sscanf(Entry->d_name, "win-%8x.inf%c", &Handle, &Tail) != 2 || Tail != 'o' ||
             Handle == 0)
             continue;
-        const auto Record = ReadRecord(*Dir + "/" + Entry->d_name);
+        const bool Own = Windows().count(Handle) != 0;
+        // Every entry met is looked at, so what dead windows of any class left goes.
+        const auto Record =
+            Own ? ReadRecord(EntryPath(*Dir, Handle, "info")) : ScanEntry(*Dir, Handle);
         if (!Record || AsciiLowerCase(Record->ClassName) != ClassKey ||
             AsciiLowerCase(Record->WindowName) != NameKey)
             continue;
-        if (Windows().count(Handle) != 0) {
+        if (Own) {
             Found = Handle;
             continue;
         }
-        switch (Probe(EntryPath(*Dir, Handle, "sock"))) {
+        switch (Probe(*Dir, Handle)) {
         case TLiveness::Alive:
             Found = Handle;
             break;
@@ -303,7 +240,7 @@ bool os::WindowExists(THandle Window)
     const auto Dir = PrivateDir();
     if (!Dir)
         return false;
-    switch (Probe(EntryPath(*Dir, Window, "sock"))) {
+    switch (Probe(*Dir, Window)) {
     case TLiveness::Alive:
         return true;
     case TLiveness::Dead:
@@ -313,91 +250,4 @@ bool os::WindowExists(THandle Window)
         return false;
     }
     return false;
-}
-
-std::optional<std::intptr_t> os::SendCopyData(THandle Target, THandle Sender, const TCopyData& Data,
-                                              std::chrono::milliseconds Timeout)
-{
-    if (Data.cbData > kMaxCopyData || (Data.cbData > 0 && Data.lpData == nullptr)) {
-        SetLastErrno(EINVAL);
-        return std::nullopt;
-    }
-    // A window of this process gets the call directly, as on Windows.
-    if (auto Own = Windows().find(Target); Own != Windows().end()) {
-        const TCopyDataHandler Handler = Own->second.Handler;
-        return Handler ? Handler(Sender, Data) : 0;
-    }
-    const auto Dir = PrivateDir();
-    if (!Dir || Target == 0) {
-        if (Target == 0)
-            SetLastErrorText("Invalid window handle.");
-        return std::nullopt;
-    }
-    const bool Bounded = Timeout >= std::chrono::milliseconds::zero();
-    const auto Deadline = TClock::now() + (Bounded ? Timeout : std::chrono::milliseconds::zero());
-    auto WaitMs = [&] { return Bounded ? MillisecondsLeft(Deadline) : -1; };
-    const std::string Path = EntryPath(*Dir, Target, "sock");
-
-    int Errno = 0;
-    TFd Fd(ConnectTo(Path, Errno));
-    while (Fd.Get() < 0 && Errno == EAGAIN && WaitMs() != 0) {
-        // The peer's queue is full: let our own windows work while it catches up.
-        DispatchOnce(std::min(10, WaitMs() < 0 ? 10 : WaitMs()));
-        Fd.Reset(ConnectTo(Path, Errno));
-    }
-    if (Fd.Get() < 0) {
-        if (Errno == ENOENT || Errno == ECONNREFUSED)
-            SetLastErrorText("Invalid window handle.");
-        else
-            SetLastErrno(Errno);
-        return std::nullopt;
-    }
-    if (!PeerIsThisUser(Fd.Get())) {
-        SetLastErrorText("The window belongs to another user.");
-        return std::nullopt;
-    }
-
-    const std::string Frame = EncodeRequest(Target, Sender, Data);
-    std::size_t Written = 0;
-    std::array<unsigned char, kReplySize> Reply{};
-    std::size_t Read = 0;
-    while (true) {
-        const bool Writing = Written < Frame.size();
-        pollfd Poll[2] = {{Fd.Get(), static_cast<short>(Writing ? POLLOUT : POLLIN), 0},
-                          {EpollFd(), POLLIN, 0}};
-        const int Wait = WaitMs();
-        if (Wait == 0) {
-            SetLastErrno(ETIMEDOUT);
-            return std::nullopt;
-        }
-        if (poll(Poll, 2, Wait) < 0) {
-            if (errno == EINTR)
-                continue;
-            SetLastErrno(errno);
-            return std::nullopt;
-        }
-        // Messages to our own windows are served while we wait: that is how a reply that the
-        // peer sends back before returning reaches us.
-        if (Poll[1].revents & POLLIN)
-            DispatchOnce(0);
-        if (Poll[0].revents == 0)
-            continue;
-        const ssize_t Count =
-            Writing ? send(Fd.Get(), Frame.data() + Written, Frame.size() - Written, MSG_NOSIGNAL)
-                    : recv(Fd.Get(), Reply.data() + Read, Reply.size() - Read, 0);
-        if (Count < 0 && (errno == EAGAIN || errno == EINTR))
-            continue;
-        if (Count <= 0) {
-            SetLastErrorText("The receiving window closed the connection without an answer.");
-            return std::nullopt;
-        }
-        (Writing ? Written : Read) += static_cast<std::size_t>(Count);
-        if (Read == Reply.size()) {
-            const auto Result = DecodeReply(Reply);
-            if (!Result)
-                SetLastErrorText("The receiving window sent a malformed answer.");
-            return Result ? std::optional<std::intptr_t>(static_cast<std::intptr_t>(*Result))
-                          : std::nullopt;
-        }
-    }
 }

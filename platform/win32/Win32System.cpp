@@ -3,6 +3,7 @@
 
 #include "platform/win32/Win32.h"
 
+#include <cstdlib>
 #include <shellapi.h>
 #include <vector>
 
@@ -115,6 +116,19 @@ std::optional<std::uint32_t> os::GetProcessExitCode(TProcessHandle Process)
     if (!GetExitCodeProcess(reinterpret_cast<HANDLE>(Process), &Code))
         return std::nullopt;
     return Code;
+}
+
+std::string os::ExecutablePath()
+{
+    char Path[MAX_PATH + 1];
+    const DWORD Length = GetModuleFileNameA(nullptr, Path, sizeof Path);
+    return Length > 0 && Length < sizeof Path ? std::string(Path, Length) : std::string();
+}
+
+// The system destroys the windows of a process that ends.
+void os::QuickExit(int ExitCode)
+{
+    std::_Exit(ExitCode);
 }
 
 void os::CloseProcessHandle(TProcessHandle Process)

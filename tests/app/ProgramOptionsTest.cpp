@@ -38,6 +38,16 @@ TEST(ProgramOptions, EachSwitchSetsItsOwnFlag)
     EXPECT_EQ(ParseCommandLine({}).Options.Parameters, Args{});
 }
 
+TEST(ProgramOptions, SeedAndPictureDirectoryTakeTheirValues)
+{
+    const TProgramOptions O =
+        ParseCommandLine({"--seed=4294967295", "--render-stages=Blätter/Woche 3"}).Options;
+    EXPECT_EQ(O.Seed, 4294967295u);
+    EXPECT_EQ(O.RenderStagesDir, "Blätter/Woche 3");
+    EXPECT_EQ(ParseCommandLine({"--seed=0"}).Options.Seed, 0u);
+    EXPECT_FALSE(ParseCommandLine({}).Options.Seed || ParseCommandLine({}).Options.RenderStagesDir);
+}
+
 TEST(ProgramOptions, MisusedOptionsAreNamed)
 {
     const struct {
@@ -51,6 +61,12 @@ TEST(ProgramOptions, MisusedOptionsAreNamed)
                                    "\"de_DE.UTF-8\""},
         {"--help=yes", "--help takes no value"},
         {"--host=", "--host takes no value"},
+        {"--seed=", "--seed needs a value: --seed=N"},
+        {"--seed=-1", "--seed wants a whole number from 0 to 4294967295, not \"-1\""},
+        {"--seed=4294967296", "--seed wants a whole number from 0 to 4294967295, not "
+                              "\"4294967296\""},
+        {"--seed=42x", "--seed wants a whole number from 0 to 4294967295, not \"42x\""},
+        {"--render-stages", "--render-stages needs a value: --render-stages=DIR"},
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(ParseCommandLine({"chapter", Case.Argument}).Error, Case.Error) << Case.Argument;
@@ -60,8 +76,9 @@ TEST(ProgramOptions, UsageListsEveryOptionAndVersionNamesTheBuild)
 {
     const std::string Usage = UsageText();
     EXPECT_TRUE(Usage.starts_with("Usage: mondel [OPTION]... [PARAMETER]...\n"));
-    for (const char* Option : {"  --help ", "  --version ", "  --language=CODE ", "  --host ",
-                               "  --write-translation-template "})
+    for (const char* Option :
+         {"  --help ", "  --version ", "  --language=CODE ", "  --host ",
+          "  --write-translation-template ", "  --seed=N ", "  --render-stages=DIR "})
         EXPECT_NE(Usage.find(Option), std::string::npos) << Option;
     std::size_t Start = 0;
     for (std::size_t End; (End = Usage.find('\n', Start)) != std::string::npos; Start = End + 1)

@@ -6,6 +6,7 @@ server, window manager and program, drives it with xdotool and judges screenshot
 
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -591,6 +592,33 @@ def case_copy_chart(desk, binary, german):
     size = subprocess.run(["identify", "-format", "%w %h", "png:-"], input=data,
                           capture_output=True, timeout=10, check=True).stdout.split()
     check((int(size[0]), int(size[1])) == (w, h - CHART_TOP), f"the chart's size (saw {size})")
+
+
+def case_render_stages(desk, binary, german):
+    """Worksheet pictures without any display: seven pictures and texts, the same for the same
+    seed, another cloud for another seed, and the shares of the spread in the texts."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    names = ["stage0", "stage1", "stage2", "stage3", "stage4", "stage5", "stage5-axes"]
+
+    def render(name, seed):
+        out = os.path.join(desk.dir, name)
+        run = subprocess.run([binary, f"--seed={seed}", f"--render-stages={out}"], env=env,
+                             capture_output=True, timeout=60)
+        check(run.returncode == 0, f"--render-stages exit code {run.returncode}: {run.stderr}")
+        return {n: open(os.path.join(out, n + ".png"), "rb").read() for n in names}, out
+
+    first, out = render("a", 42)
+    again, _ = render("b", 42)
+    other, _ = render("c", 43)
+    for n in names:
+        check(first[n].startswith(b"\x89PNG"), f"{n}.png is a PNG")
+        check(first[n] == again[n], f"{n}: the same seed renders the same picture")
+        check(first[n] != other[n], f"{n}: another seed renders another cloud")
+    for n in names[2:]:
+        with open(os.path.join(out, n + ".txt"), encoding="utf-8") as f:
+            shares = {float(m) for m in re.findall(r"(\d+\.\d) %", f.read())}
+        check(len(shares) == 3 and abs(sum(shares) - 100) <= 0.1 + 1e-9,
+              f"{n}.txt tells the shares {shares}")
 
 
 CASES = {name[5:]: fn for name, fn in globals().items() if name.startswith("case_")}

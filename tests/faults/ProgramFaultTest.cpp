@@ -3,6 +3,9 @@
 // and a translation file that disappears between the client finding it and reading it.
 
 #include "hostlink/MessageStream.h"
+#include "platform/posix/PosixFrame.h"
+#include "platform/posix/PosixSocket.h"
+#include "tests/helpers/ScopedEnvironment.h"
 #include "tests/hostlink/ProcessSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +13,13 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <poll.h>
 #include <random>
+#include <set>
+#include <sys/stat.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -166,6 +174,114 @@ TEST(ProgramFaults, ProgramAnswersTenThousandRandomMessagesAndThenItsQuitRequest
     ExpectQuitHonoured(Program, Window);
 }
 
+// Senders that connect and stop after the first byte of a frame: the program's own window is
+// read as data arrives, so a valid message meanwhile is answered at once.
+TEST(ProgramFaults, StalledSendersDoNotHoldUpTheProgram)
+{
+    TProgram Program;
+    const os::THandle Window = Program.WaitUntilLoaded();
+    ASSERT_NE(Window, 0u) << "the program did not start";
+    std::vector<int> Stalled;
+    for (int I = 0; I < 5; ++I) {
+        int Errno = 0;
+        Stalled.push_back(os::posix::ConnectTo(WindowFile(Window, "sock"), Errno));
+        ASSERT_GE(Stalled.back(), 0) << Errno;
+        ASSERT_EQ(send(Stalled.back(), "M", 1, MSG_NOSIGNAL), 1);
+    }
+    const auto Sent = std::chrono::steady_clock::now();
+    EXPECT_EQ(Flood(Window, 1, 13), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - Sent, 500ms);
+    for (const int Fd : Stalled)
+        close(Fd);
+    ExpectQuitHonoured(Program, Window);
+}
+
+std::set<std::string> WindowRecords()
+{
+    std::set<std::string> Records;
+    for (const auto& Entry : fs::directory_iterator(std::getenv("MONDEL_OS_DIR")))
+        if (Entry.path().extension() == ".info")
+            Records.insert(Entry.path().filename().string());
+    return Records;
+}
+
+TEST(ProgramFaults, SecondCopyAndTerminatedCopyLeaveNoFiles)
+{
+    TProgram First;
+    const os::THandle Window = First.WaitUntilLoaded();
+    ASSERT_NE(Window, 0u) << "the program did not start";
+    const auto Before = WindowRecords();
+    {
+        TProgram Second;
+        EXPECT_EQ(Second.Wait(), 0u);
+    }
+    EXPECT_EQ(WindowRecords(), Before) << "the second copy left its window's files";
+
+    kill(static_cast<pid_t>(First.Pid()), SIGTERM);
+    EXPECT_EQ(First.Wait(), 128u + SIGTERM);
+    EXPECT_FALSE(fs::exists(WindowFile(Window, "sock")));
+    EXPECT_FALSE(fs::exists(WindowFile(Window, "info")));
+}
+
+// Window records that another program of the user planted: a link to /dev/zero and a FIFO.
+TEST(ProgramFaults, PlantedRecordsNeitherFillNorBlockTheProgram)
+{
+    fs::create_symlink("/dev/zero", OsDirFile("win-00000c01.info"));
+    ASSERT_EQ(mkfifo(OsDirFile("win-00000c02.info").c_str(), 0600), 0);
+    TProgram Program;
+    const os::THandle Window = Program.WaitUntilLoaded();
+    ASSERT_NE(Window, 0u) << "the program did not start";
+    EXPECT_LT(ResidentKb(Program.Pid()), 200 * 1024);
+    ExpectQuitHonoured(Program, Window);
+}
+
+TEST(ProgramFaults, CodeBeyondThirtyTwoBitsIsRefusedAndTheProgramRunsOn)
+{
+    TProgram Program;
+    const os::THandle Window = Program.WaitUntilLoaded();
+    ASSERT_NE(Window, 0u) << "the program did not start";
+    const std::string Quit = std::string(8, '\x01') + "\x01";
+    int Errno = 0;
+    os::posix::TFd Fd(os::posix::ConnectTo(WindowFile(Window, "sock"), Errno));
+    const std::string Frame = os::posix::EncodeRequest(
+        Window, 0, {kdmQuit + (std::uintptr_t{1} << 32), 9, Quit.data()});
+    ASSERT_EQ(send(Fd.Get(), Frame.data(), Frame.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(Frame.size()));
+    pollfd P{Fd.Get(), POLLIN, 0};
+    ASSERT_EQ(poll(&P, 1, 3000), 1);
+    char Byte = 0;
+    EXPECT_EQ(recv(Fd.Get(), &Byte, 1, 0), 0) << "closed without an answer";
+    EXPECT_TRUE(Program.Running());
+    ExpectQuitHonoured(Program, Window);
+}
+
+// Without XDG_RUNTIME_DIR the message directory is /tmp/mondel-<uid>; here another user made
+// the default place first (a scratch XDG_RUNTIME_DIR stands in, so the real one stays alone).
+TEST(ProgramFaults, ForeignMessageDirectoryDoesNotStopTheProgram)
+{
+    char Template[] = "/tmp/mondel-foreign-XXXXXX";
+    ASSERT_NE(mkdtemp(Template), nullptr);
+    const std::string Scratch = Template;
+    const std::string Foreign = Scratch + "/run/mondel-windows";
+    fs::create_directories(Foreign);
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(Foreign.c_str(), 65534, 65534), 0);
+    }
+    chmod(Foreign.c_str(), 0755);
+    {
+        TScopedEnvironment Environment;
+        Environment.Unset("MONDEL_OS_DIR");
+        Environment.Set("XDG_RUNTIME_DIR", Scratch + "/run");
+        Environment.Set("HOME", Scratch + "/home");
+        TProgram Program;
+        const os::THandle Window = Program.WaitUntilLoaded();
+        ASSERT_NE(Window, 0u) << "the program did not start";
+        EXPECT_TRUE(fs::exists(Scratch + "/home/.local/state/mondel-windows"));
+        ExpectQuitHonoured(Program, Window);
+    }
+    fs::remove_all(Scratch);
+}
+
 class ClientFaults : public ::testing::Test {
 protected:
     TScratchDir Scratch;
@@ -224,4 +340,37 @@ TEST_F(ClientFaults, TranslationFileGoneBetweenFindingAndReadingLeavesTextsUntra
     EXPECT_NE(WaitForLine(NextLog, "translate Exit -> Close"), "");
 }
 
+// The translation file beside an executable whose directory is named in UTF-8, and with the
+// Latin-1 byte 0xE9 that is not valid UTF-8: both are found, the path going to the system as
+// its bytes.
+TEST_F(ClientFaults, TranslationBesideAnExecutableInANonAsciiDirectoryIsFound)
+{
+    for (const std::string Name : {"caf\xC3\xA9", "caf\xE9"}) {
+        const fs::path Place = Scratch.Path() / Name;
+        fs::create_directories(Place);
+        std::ofstream(Place / "Mondel.itl", std::ios::binary) << "[Exit]=Close|$$";
+        const std::string Log = Scratch.File("paths-" + std::to_string(Name.size()) + ".log");
+        TChild Client = StartClient({"--log", Log, "--exe", (Place / "Mondel.exe").string(),
+                                     "--local", "--do", "translate Exit"});
+        EXPECT_EQ(Client.Wait(), 0u);
+        EXPECT_NE(WaitForLine(Log, "translate Exit -> Close"), "") << Name;
+    }
+}
+
+// The single-copy mutex file replaced by a symbolic link: the copy says why it cannot run
+// instead of running beside another one.
+TEST_F(ClientFaults, MutexBehindASymbolicLinkStopsTheCopyWithItsReason)
+{
+    const std::string Mutex = OsDirFile("mutex-PX_" + Exe.substr(8));
+    const std::string Target = Scratch.File("elsewhere");
+    std::ofstream(Target).flush();
+    fs::create_symlink(Target, Mutex);
+    TChild Client = StartClient(ClientOptions({"--local"}));
+    EXPECT_EQ(Client.Wait(), 1u);
+    EXPECT_NE(WaitForLine(ClientLog, "error The mutex file " + Mutex + " cannot be opened"), "");
+    EXPECT_EQ(CountLines(ClientLog, "loaded"), 0);
+    fs::remove(Mutex);
+}
+
 } // namespace
+

@@ -3,6 +3,7 @@
 // starts a child or just exits with a given code.
 //
 //   os-peer --exit CODE [--delay-ms N]         exit with CODE after N ms
+//   os-peer --exe-path-to FILE                 write os::ExecutablePath() to FILE
 //   os-peer --class C --name N [options]       run a message window until told to quit
 //     --mutex NAME     claim NAME first; when it already existed, exit with code 7
 //     --hold-ms N      with --mutex and no window: keep the mutex N ms, then exit 0
@@ -10,25 +11,28 @@
 //     --hang-ms N      take N ms before answering
 //     --start-child C  start "os-peer --exit C --delay-ms 300"; message 3 returns its pid
 //
-// Messages: 98 ends the process at once (as a crash would: nothing is cleaned up), 99 quits
-// normally; any other code returns code * 1000 + cbData.
+// Messages: 98 ends the process at once (as a crash would: nothing is cleaned up), 97 through
+// os::QuickExit (as a second copy leaves), 99 quits normally; any other code returns
+// code * 1000 + cbData.
 
 #include "platform/OsServices.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 
 namespace {
 
+constexpr std::uintptr_t kQuickExit = 97;
 constexpr std::uintptr_t kCrash = 98;
 constexpr std::uintptr_t kQuit = 99;
 constexpr std::uintptr_t kChildPid = 3;
 constexpr int kMutexExisted = 7;
 
 struct TOptions {
-    std::string ClassName, WindowName, Mutex, Self;
+    std::string ClassName, WindowName, Mutex, Self, ExePathFile;
     int ExitCode = -1, DelayMs = 0, HoldMs = -1, HangMs = 0, ChildExit = -1;
     bool Reply = false;
 };
@@ -60,6 +64,8 @@ TOptions Parse(int Argc, char** Argv)
             O.HoldMs = std::atoi(Value);
         else if (Key == "--hang-ms")
             O.HangMs = std::atoi(Value);
+        else if (Key == "--exe-path-to")
+            O.ExePathFile = Value;
         else if (Key == "--start-child")
             O.ChildExit = std::atoi(Value);
     }
@@ -76,6 +82,10 @@ void Sleep(int Ms)
 int main(int Argc, char** Argv)
 {
     const TOptions O = Parse(Argc, Argv);
+    if (!O.ExePathFile.empty()) {
+        std::ofstream(O.ExePathFile, std::ios::binary) << os::ExecutablePath();
+        return 0;
+    }
     if (O.ExitCode >= 0) {
         Sleep(O.DelayMs);
         return O.ExitCode;
@@ -106,6 +116,8 @@ int main(int Argc, char** Argv)
         O.ClassName, O.WindowName, [&](os::THandle Sender, const os::TCopyData& Data) {
             if (Data.dwData == kCrash)
                 std::_Exit(0);
+            if (Data.dwData == kQuickExit)
+                os::QuickExit(0);
             if (Data.dwData == kQuit) {
                 Done = true;
                 return std::intptr_t{0};

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+inline constexpr std::uintptr_t kPeerQuickExit = 97;
 inline constexpr std::uintptr_t kPeerCrash = 98;
 inline constexpr std::uintptr_t kPeerQuit = 99;
 inline constexpr std::uintptr_t kPeerChildPid = 3;

@@ -131,20 +131,69 @@ TEST_F(PosixWindowTest, LyingOrMalformedFramesAreDroppedAndTheWindowGoesOn)
     EXPECT_EQ(os::SendCopyData(FWindow, 0, {1, 2, "ab"}), 2);
 }
 
-TEST(PosixFrame, BodyOfALyingLengthCostsOnlyWhatArrived)
+long ResidentKb()
 {
-    int Pair[2];
-    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, Pair), 0);
-    os::posix::TFd Reader(Pair[0]);
-    os::posix::TFd Writer(Pair[1]);
-    ASSERT_EQ(write(Writer.Get(), "0123456789", 10), 10);
-    shutdown(Writer.Get(), SHUT_WR);
-    std::string Body;
-    EXPECT_FALSE(os::posix::ReadBody(Reader.Get(), Body, 60u << 20, os::posix::TClock::now() + 1s));
-    EXPECT_LE(Body.capacity(), 128u * 1024u);
+    std::ifstream In("/proc/self/status");
+    for (std::string Line; std::getline(In, Line);)
+        if (Line.rfind("VmRSS:", 0) == 0)
+            return std::stol(Line.substr(6));
+    return -1;
+}
+
+TEST_F(PosixWindowTest, BodyOfALyingLengthCostsOnlyWhatArrived)
+{
+    const long Before = ResidentKb();
+    int Errno = 0;
+    os::posix::TFd Fd(os::posix::ConnectTo(FSocketPath, Errno));
+    const std::string Bytes = Request(60u << 20, std::string(64 * 1024, 'b'));
+    ASSERT_EQ(send(Fd.Get(), Bytes.data(), Bytes.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(Bytes.size()));
+    os::ProcessPendingMessages();
+    EXPECT_LT(ResidentKb() - Before, 4 * 1024) << "the claimed 60 MB were allocated";
+    EXPECT_EQ(FCalls, 0);
     EXPECT_FALSE(os::posix::DecodeRequestHeader({'M', 'D', 'W', '1', 0x4A, 0,    0,    0,   1, 0,
                                                  0,   0,   0,   0,   0,    0,    0,    0,   0, 0,
                                                  0,   0,   0,   0,   0x01, 0x00, 0x00, 0x05}));
+}
+
+// A peer written to take one frame per connection, closing each after its reply: the sender's
+// kept connection is then found closed, and every message still arrives exactly once.
+TEST(PosixSender, WindowThatTakesOneFramePerConnectionGetsEveryMessageOnce)
+{
+    constexpr os::THandle Window = 0x0d01;
+    const std::string Path = Dir() + "/win-00000d01.sock";
+    os::posix::TFd Listener(socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un Address{};
+    Address.sun_family = AF_UNIX;
+    std::strcpy(Address.sun_path, Path.c_str());
+    ASSERT_EQ(bind(Listener.Get(), reinterpret_cast<sockaddr*>(&Address), sizeof Address), 0);
+    ASSERT_EQ(listen(Listener.Get(), 4), 0);
+    const pid_t Child = fork();
+    if (Child == 0) {
+        // Answers dwData + cbData, three connections, one frame each.
+        for (int I = 0; I < 3; ++I) {
+            const int Fd = accept(Listener.Get(), nullptr, nullptr);
+            std::array<unsigned char, os::posix::kRequestHeaderSize> Header{};
+            if (recv(Fd, Header.data(), Header.size(), MSG_WAITALL) != 28)
+                _exit(1);
+            const auto Decoded = os::posix::DecodeRequestHeader(Header);
+            std::string Body(Decoded->CbData, '\0');
+            if (Decoded->CbData > 0 && recv(Fd, Body.data(), Body.size(), MSG_WAITALL) <= 0)
+                _exit(1);
+            const auto Reply =
+                os::posix::EncodeReply(static_cast<std::int64_t>(Decoded->DwData + Body.size()));
+            send(Fd, Reply.data(), Reply.size(), MSG_NOSIGNAL);
+            close(Fd);
+        }
+        _exit(0);
+    }
+    // The next message goes out at once, often before the peer has closed the connection.
+    for (std::uintptr_t Code = 10; Code < 13; ++Code)
+        EXPECT_EQ(os::SendCopyData(Window, 0, {Code, 2, "ab"}), Code + 2);
+    int Status = 0;
+    waitpid(Child, &Status, 0);
+    EXPECT_EQ(WEXITSTATUS(Status), 0) << "the peer got more or fewer frames than three";
+    unlink(Path.c_str());
 }
 
 TEST(PosixSocket, PeerOfAnotherUserIsRecognised)
