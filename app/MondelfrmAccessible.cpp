@@ -1,6 +1,7 @@
 #include "app/MondelfrmAccessible.h"
 
 #include "chart3d/ZYL_Rot3D.h"
+#include "platform/gui/AccessibleFactory.h"
 
 #include <QAccessibleWidget>
 
@@ -9,23 +10,16 @@
 
 namespace {
 
-QAccessibleInterface* ChartFactory(const QString& ClassName, QObject* Object)
+QAccessibleInterface* MakeChartAccessible(TRot3D* Chart)
 {
-    if (ClassName == QLatin1String("TRot3D"))
-        if (auto* Chart = qobject_cast<TRot3D*>(Object))
-            return new QAccessibleWidget(Chart, QAccessible::Chart);
-    return nullptr;
+    return new QAccessibleWidget(Chart, QAccessible::Chart);
 }
 
 } // namespace
 
 void InstallChartAccessibility()
 {
-    static const bool Installed = [] {
-        QAccessible::installFactory(ChartFactory);
-        return true;
-    }();
-    (void)Installed;
+    InstallAccessibleFactory<TRot3D, MakeChartAccessible>();
 }
 
 QString StageDescription(std::uint8_t Stage, bool ShowPCs)

@@ -2,6 +2,7 @@
 
 #include "components/ZYL_urllab.h"
 #include "platform/EventGuard.h"
+#include "platform/gui/AccessibleFactory.h"
 #include "platform/gui/CodePage.h"
 
 #include <QAccessibleWidget>
@@ -41,21 +42,14 @@ private:
     TUrlLab* FLabel;
 };
 
-QAccessibleInterface* UrlLabFactory(const QString& ClassName, QObject* Object)
+QAccessibleInterface* MakeUrlLabAccessible(TUrlLab* Label)
 {
-    if (ClassName == QLatin1String("TUrlLab"))
-        if (auto* Label = qobject_cast<TUrlLab*>(Object))
-            return new TUrlLabAccessible(Label);
-    return nullptr;
+    return new TUrlLabAccessible(Label);
 }
 
 } // namespace
 
 void InstallUrlLabAccessibility()
 {
-    static const bool Installed = [] {
-        QAccessible::installFactory(UrlLabFactory);
-        return true;
-    }();
-    (void)Installed;
+    InstallAccessibleFactory<TUrlLab, MakeUrlLabAccessible>();
 }

@@ -1,6 +1,7 @@
 #include "numio/NumIOAccessible.h"
 
 #include "numio/ZYL_NumIO.h"
+#include "platform/gui/AccessibleFactory.h"
 #include "platform/gui/CodePage.h"
 
 #include <QAccessibleWidget>
@@ -51,21 +52,14 @@ private:
     TNumIO2* FControl;
 };
 
-QAccessibleInterface* NumIOFactory(const QString& ClassName, QObject* Object)
+QAccessibleInterface* MakeNumIOAccessible(TNumIO2* Control)
 {
-    if (ClassName == QLatin1String("TNumIO2"))
-        if (auto* Control = qobject_cast<TNumIO2*>(Object))
-            return new TNumIOAccessible(Control);
-    return nullptr;
+    return new TNumIOAccessible(Control);
 }
 
 } // namespace
 
 void InstallNumIOAccessibility()
 {
-    static const bool Installed = [] {
-        QAccessible::installFactory(NumIOFactory);
-        return true;
-    }();
-    (void)Installed;
+    InstallAccessibleFactory<TNumIO2, MakeNumIOAccessible>();
 }

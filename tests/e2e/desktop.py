@@ -11,6 +11,20 @@ import time
 TOOLS = ("Xvfb", "openbox", "xdotool", "import", "xprop", "xmessage")
 
 
+# A case ends by raising one of these: Failure fails it, Skipped skips it (exit 77).
+class Failure(Exception):
+    pass
+
+
+class Skipped(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
 def missing_tools():
     return [t for t in TOOLS if shutil.which(t) is None]
 

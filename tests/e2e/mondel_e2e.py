@@ -14,7 +14,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import msgwin  # noqa: E402
-from desktop import Desktop, missing_tools  # noqa: E402
+from desktop import Desktop, Failure, Skipped, check, missing_tools  # noqa: E402
 
 # Colours as the X server stores them.
 BLUE = (0, 0, 255)
@@ -36,19 +36,6 @@ MEMO_BOX = (4, PANEL_H + 4, 560, CHART_TOP - 4)
 # The zoom control is anchored to the right edge: its left side lies this far from it.
 ZOOM_FROM_RIGHT = 592 - 423
 ZOOM_TOP = 24
-
-
-class Failure(Exception):
-    pass
-
-
-class Skipped(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 class Session:

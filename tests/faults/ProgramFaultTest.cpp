@@ -5,6 +5,7 @@
 #include "hostlink/MessageStream.h"
 #include "platform/posix/PosixFrame.h"
 #include "platform/posix/PosixSocket.h"
+#include "tests/helpers/RefusedFrame.h"
 #include "tests/helpers/ScopedEnvironment.h"
 #include "tests/hostlink/ProcessSupport.h"
 
@@ -16,8 +17,8 @@
 #include <poll.h>
 #include <random>
 #include <set>
-#include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -241,16 +242,9 @@ TEST(ProgramFaults, CodeBeyondThirtyTwoBitsIsRefusedAndTheProgramRunsOn)
     const os::THandle Window = Program.WaitUntilLoaded();
     ASSERT_NE(Window, 0u) << "the program did not start";
     const std::string Quit = std::string(8, '\x01') + "\x01";
-    int Errno = 0;
-    os::posix::TFd Fd(os::posix::ConnectTo(WindowFile(Window, "sock"), Errno));
-    const std::string Frame = os::posix::EncodeRequest(
-        Window, 0, {kdmQuit + (std::uintptr_t{1} << 32), 9, Quit.data()});
-    ASSERT_EQ(send(Fd.Get(), Frame.data(), Frame.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(Frame.size()));
-    pollfd P{Fd.Get(), POLLIN, 0};
-    ASSERT_EQ(poll(&P, 1, 3000), 1);
-    char Byte = 0;
-    EXPECT_EQ(recv(Fd.Get(), &Byte, 1, 0), 0) << "closed without an answer";
+    ExpectRefusedWithoutAnswer(
+        WindowFile(Window, "sock"),
+        os::posix::EncodeRequest(Window, 0, {kdmQuit + (std::uintptr_t{1} << 32), 9, Quit.data()}));
     EXPECT_TRUE(Program.Running());
     ExpectQuitHonoured(Program, Window);
 }
@@ -373,4 +367,3 @@ TEST_F(ClientFaults, MutexBehindASymbolicLinkStopsTheCopyWithItsReason)
 }
 
 } // namespace
-

@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import Desktop, missing_tools  # noqa: E402
+from desktop import Desktop, Failure, Skipped, check, missing_tools  # noqa: E402
 
 APP_ID = "org.example.Mondel"
 LANGUAGES = ("de", "en", "es", "fr")
@@ -22,19 +22,6 @@ TITLES = {"de": "Hauptkomponenten", "en": "Principal Components",
 VERSION = "Mondel 1.2.0"
 OK_BUTTON = (424 + 56, 296 + 16)  # in the About box
 EXIT_BUTTON = (56, 17)  # in the main window
-
-
-class Failure(Exception):
-    pass
-
-
-class Skipped(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def need(*tools):

@@ -5,6 +5,7 @@
 #include "platform/OsServices.h"
 #include "platform/posix/PosixFrame.h"
 #include "platform/posix/PosixSocket.h"
+#include "tests/helpers/RefusedFrame.h"
 #include "tests/helpers/ScopedEnvironment.h"
 #include "tests/platform/OsPeer.h"
 
@@ -161,15 +162,8 @@ TEST(PosixFiles, CodesBeyondThirtyTwoBitsAreRefused)
     const std::uintptr_t Code = 4096 + (std::uintptr_t{1} << 32);
     EXPECT_EQ(os::SendCopyData(Peer.Window, 0, {Code, 0, nullptr}), std::nullopt);
 
-    int Errno = 0;
-    os::posix::TFd Fd(os::posix::ConnectTo(EntryFile(Peer.Window, "sock"), Errno));
-    const std::string Frame = os::posix::EncodeRequest(Peer.Window, 0, {Code, 0, nullptr});
-    ASSERT_EQ(send(Fd.Get(), Frame.data(), Frame.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(Frame.size()));
-    pollfd P{Fd.Get(), POLLIN, 0};
-    ASSERT_EQ(poll(&P, 1, 3000), 1);
-    char Byte = 0;
-    EXPECT_EQ(recv(Fd.Get(), &Byte, 1, 0), 0) << "closed without an answer";
+    ExpectRefusedWithoutAnswer(EntryFile(Peer.Window, "sock"),
+                               os::posix::EncodeRequest(Peer.Window, 0, {Code, 0, nullptr}));
     EXPECT_EQ(os::SendCopyData(Peer.Window, 0, {4096, 0, nullptr}), 4096000);
     os::SendCopyData(Peer.Window, 0, {kPeerQuit, 0, nullptr});
     EXPECT_EQ(Peer.Peer.WaitForExit(), 0u);
