@@ -4,7 +4,7 @@
 # whose ctest summary ends the output. Exits non-zero when any stage fails.
 set -uo pipefail
 source "$(dirname "$0")/scripts/lib.sh"
-source "$MONDEL_ROOT/fuzz/sanitizers.sh"
+source "$MONDEL_ROOT/scripts/sanitizers.sh"
 
 echo "The whole run takes 10 to 15 minutes on a 4-core machine, most of it in the"
 echo "Windows cross build, the fuzz runs (30 s per target) and the sanitizer build."

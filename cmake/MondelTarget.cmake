@@ -1,14 +1,21 @@
 # Shared settings for every target of the project: warnings, include root, sanitizers.
 
+# The code relies on GCC and Clang builtins and extensions (checked arithmetic through
+# __builtin_*_overflow, for one), so other compilers are refused here rather than deep inside
+# the build.
+if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  message(FATAL_ERROR "Mondel builds with GCC or Clang (MinGW-w64 GCC for Windows), "
+                      "not with ${CMAKE_CXX_COMPILER_ID}.")
+endif()
+
 function(mondel_settings target)
   target_include_directories(${target} PUBLIC ${MONDEL_ROOT})
-  if(MSVC)
-    target_compile_options(${target} PRIVATE /W4)
-  else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-    if(MONDEL_WERROR)
-      target_compile_options(${target} PRIVATE -Werror)
-    endif()
+  # Text crosses into Qt only through the code-page conversion (platform/gui/CodePage.h), so
+  # Qt's implicit conversions between char* and QString are switched off.
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(MONDEL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(MONDEL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=${MONDEL_SANITIZE} -fno-omit-frame-pointer
@@ -17,7 +24,8 @@ function(mondel_settings target)
   endif()
 endfunction()
 
-# mondel_library(name SOURCES... [LIBS ...]) : a static library with the project's settings.
+# mondel_library(name SOURCES ... [LIBS ...] [PUBLIC_LIBS ...]) : a static library with the
+# project's settings; LIBS are linked privately, PUBLIC_LIBS are part of its headers.
 function(mondel_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -30,7 +38,9 @@ function(mondel_library name)
   endif()
 endfunction()
 
-# mondel_test(name SOURCES... LIBS ... [PROPERTIES ...]) : a GoogleTest executable run by ctest.
+# mondel_test(name SOURCES ... LIBS ... [ENV VAR=VALUE ...]) : a GoogleTest executable run by
+# ctest (offscreen Qt platform, ENV added to the environment, 300 s limit). gtest_main supplies
+# main() unless one of LIBS does (mondel_gui_test_main, mondel_forms_test_main).
 function(mondel_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -41,7 +51,7 @@ function(mondel_test name)
                                           TIMEOUT 300)
 endfunction()
 
-# mondel_bench(name SOURCES... LIBS ...) : a Google Benchmark executable (not run by ctest).
+# mondel_bench(name SOURCES ... LIBS ...) : a Google Benchmark executable (not run by ctest).
 function(mondel_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -6,7 +6,7 @@
 # FUZZ_TARGETS="a b" runs only those.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-source "$MONDEL_ROOT/fuzz/sanitizers.sh"
+source "$MONDEL_ROOT/scripts/sanitizers.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}"
 

@@ -4,7 +4,7 @@
 # report stops the process that made it, so its suite and this script fail.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-source "$MONDEL_ROOT/fuzz/sanitizers.sh"
+source "$MONDEL_ROOT/scripts/sanitizers.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
     "${SANITIZER_PACKAGES[@]}"

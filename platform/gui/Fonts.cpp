@@ -63,7 +63,7 @@ int ScreenPixelsPerInch()
         return 96;
     const QString Platform = QGuiApplication::platformName();
     int Dpi = 96;
-    if (Platform != "offscreen" && Platform != "minimal")
+    if (Platform != QLatin1String("offscreen") && Platform != QLatin1String("minimal"))
         if (const QScreen* Screen = QGuiApplication::primaryScreen())
             Dpi = std::max(96, static_cast<int>(std::lround(Screen->logicalDotsPerInchY())));
     Cached = Dpi;

@@ -23,7 +23,8 @@ TEST(CanvasFont, FacesResolveToInstalledFacesOfTheSameWidthClass)
         F.Name = Name;
         const QFontInfo Info(MakeQFont(F));
         EXPECT_EQ(Info.fixedPitch(), Fixed);
-        EXPECT_TRUE(Info.family().startsWith(Fixed ? "Liberation Mono" : "Liberation Sans"))
+        EXPECT_TRUE(Info.family().startsWith(Fixed ? QStringLiteral("Liberation Mono")
+                                                   : QStringLiteral("Liberation Sans")))
             << Info.family().toStdString();
     }
 }

@@ -31,7 +31,7 @@ class TSubObject : public QObject {
     Q_PROPERTY(QString Caption MEMBER FCaption)
 
 public:
-    QString FCaption = "LX_Exit";
+    QString FCaption = QStringLiteral("LX_Exit");
 };
 
 // A control of ours: QWidget and component, with one property of every kind the walk meets.
@@ -51,7 +51,7 @@ public:
 
     QString GetName() const { return FromCp1252(Name()); }
     void SetNameText(const QString& V) { SetName(ToCp1252(V)); }
-    QString GetFixed() const { return "LX_Exit"; }
+    QString GetFixed() const { return QStringLiteral("LX_Exit"); }
     QStringList GetLines() const { return FLines; }
     void SetLines(const QStringList& V)
     {
@@ -108,21 +108,23 @@ protected:
                               "Hauptkomponenten|$$[Zoom]=Vergr\xF6\xDF"
                               "erung|$$[Panel]=Feld|$$[Line]=Zeile|$$");
         L.LoadFromStream(In);
-        Form.setWindowTitle("LX_Principal Components");
+        Form.setWindowTitle(QStringLiteral("LX_Principal Components"));
         Control = new TProbeControl(&Form);
         Control->setParent(&Form);
         Control->SetName("LX_Exit");
         Control->setObjectName("LX_Exit");
-        Control->FCaption = "LX_Exit";
-        Control->FHint = "lx_Exit";
-        Control->FLines = {"LX_Line", "Exit", "LX_Missing line", "LX_Zoom"};
-        Control->FPanels = {new TPanelItem("LX_Panel", Control), new TPanelItem("Panel", Control)};
+        Control->FCaption = QStringLiteral("LX_Exit");
+        Control->FHint = QStringLiteral("lx_Exit");
+        Control->FLines = {QStringLiteral("LX_Line"), QStringLiteral("Exit"),
+                           QStringLiteral("LX_Missing line"), QStringLiteral("LX_Zoom")};
+        Control->FPanels = {new TPanelItem(QStringLiteral("LX_Panel"), Control),
+                            new TPanelItem(QStringLiteral("Panel"), Control)};
         Button = new TProbeButton(&Form);
-        Button->setText("LX_Next");
-        Button->setToolTip("LX_Zoom");
+        Button->setText(QStringLiteral("LX_Next"));
+        Button->setToolTip(QStringLiteral("LX_Zoom"));
         auto* Holder = new TPlainComponent(&Form);
         Nested = new TProbeButton(Holder);
-        Nested->setText("LX_Exit");
+        Nested->setText(QStringLiteral("LX_Exit"));
     }
 
     TLexicor2000 L{""};
@@ -135,24 +137,27 @@ protected:
 TEST_F(FormTranslate, MarkedTextsOfEveryKindAreReplaced)
 {
     TranslateComponent(L, &Form);
-    EXPECT_EQ(Form.windowTitle(), "Hauptkomponenten");
-    EXPECT_EQ(Control->FCaption, "Close");
-    EXPECT_EQ(Control->FHint, "lx_Exit"); // the prefix is compared with letter case
+    EXPECT_EQ(Form.windowTitle(), QStringLiteral("Hauptkomponenten"));
+    EXPECT_EQ(Control->FCaption, QStringLiteral("Close"));
+    EXPECT_EQ(Control->FHint, QStringLiteral("lx_Exit")); // the prefix is compared with letter case
     EXPECT_EQ(Control->FLines,
-              (QStringList{"Zeile", "Exit", "Missing line", QString::fromUtf8("Vergrößerung")}));
-    EXPECT_EQ(static_cast<TPanelItem*>(Control->FPanels[0])->FText, "Feld");
-    EXPECT_EQ(static_cast<TPanelItem*>(Control->FPanels[1])->FText, "Panel");
-    EXPECT_EQ(Control->FSub.FCaption, "LX_Exit"); // other objects are not descended into
-    EXPECT_EQ(Button->text(), "Weiter");
+              (QStringList{QStringLiteral("Zeile"), QStringLiteral("Exit"),
+                           QStringLiteral("Missing line"), QString::fromUtf8("Vergrößerung")}));
+    EXPECT_EQ(static_cast<TPanelItem*>(Control->FPanels[0])->FText, QStringLiteral("Feld"));
+    EXPECT_EQ(static_cast<TPanelItem*>(Control->FPanels[1])->FText, QStringLiteral("Panel"));
+    // Other objects are not descended into.
+    EXPECT_EQ(Control->FSub.FCaption, QStringLiteral("LX_Exit"));
+    EXPECT_EQ(Button->text(), QStringLiteral("Weiter"));
     EXPECT_EQ(Button->toolTip(), QString::fromUtf8("Vergrößerung"));
-    EXPECT_EQ(Nested->text(), "Close"); // owned through a component without a QObject side
+    // Owned through a component without a QObject side.
+    EXPECT_EQ(Nested->text(), QStringLiteral("Close"));
 }
 
 TEST_F(FormTranslate, NamesAreNeverChanged)
 {
     TranslateComponent(L, &Form);
     EXPECT_EQ(Control->Name(), "LX_Exit");
-    EXPECT_EQ(Control->objectName(), "LX_Exit");
+    EXPECT_EQ(Control->objectName(), QStringLiteral("LX_Exit"));
 }
 
 TEST_F(FormTranslate, WalkFollowsOwnershipNotParenthood)
@@ -160,17 +165,18 @@ TEST_F(FormTranslate, WalkFollowsOwnershipNotParenthood)
     TProbeForm Other;
     auto* Foreign = new TProbeButton(&Other);
     Foreign->setParent(&Form); // drawn on this form, owned by the other
-    Foreign->setText("LX_Exit");
+    Foreign->setText(QStringLiteral("LX_Exit"));
     TranslateComponent(L, &Form);
-    EXPECT_EQ(Foreign->text(), "LX_Exit");
+    EXPECT_EQ(Foreign->text(), QStringLiteral("LX_Exit"));
 }
 
 TEST_F(FormTranslate, TwiceIsTheSameAsOnce)
 {
     TranslateComponent(L, &Form);
     const auto Snapshot = [&] {
-        return QStringList{Form.windowTitle(), Control->FCaption, Control->FLines.join('|'),
-                           Button->text(),     Button->toolTip(), Nested->text()};
+        return QStringList{
+            Form.windowTitle(), Control->FCaption, Control->FLines.join(QLatin1Char('|')),
+            Button->text(),     Button->toolTip(), Nested->text()};
     };
     const QStringList Once = Snapshot();
     const int Writes = Control->LinesWrites;
@@ -182,7 +188,7 @@ TEST_F(FormTranslate, TwiceIsTheSameAsOnce)
 TEST_F(FormTranslate, VetoedObjectKeepsItsTextsButWhatItOwnsIsWalked)
 {
     auto* Child = new TProbeButton(Button);
-    Child->setText("LX_Exit");
+    Child->setText(QStringLiteral("LX_Exit"));
     std::vector<QObject*> Asked;
     L.OnTranslateObject = [&](TObject* Sender, QObject* Instance, bool& DoTranslate) {
         EXPECT_EQ(Sender, &L);
@@ -191,10 +197,10 @@ TEST_F(FormTranslate, VetoedObjectKeepsItsTextsButWhatItOwnsIsWalked)
             DoTranslate = false;
     };
     TranslateComponent(L, &Form);
-    EXPECT_EQ(Button->text(), "LX_Next");
-    EXPECT_EQ(Button->toolTip(), "LX_Zoom");
-    EXPECT_EQ(Child->text(), "Close");
-    EXPECT_EQ(Control->FCaption, "Close");
+    EXPECT_EQ(Button->text(), QStringLiteral("LX_Next"));
+    EXPECT_EQ(Button->toolTip(), QStringLiteral("LX_Zoom"));
+    EXPECT_EQ(Child->text(), QStringLiteral("Close"));
+    EXPECT_EQ(Control->FCaption, QStringLiteral("Close"));
     // The form, the control, its two collection items, the button, its child, the nested one.
     EXPECT_EQ(Asked.size(), 7u);
 }
@@ -202,8 +208,8 @@ TEST_F(FormTranslate, VetoedObjectKeepsItsTextsButWhatItOwnsIsWalked)
 TEST_F(FormTranslate, MissingKeysAreRecordedInWalkOrderLinesLastFirst)
 {
     L.SetAutoCreateItlFile(true);
-    Control->FLines = {"LX_First", "LX_Second"};
-    Button->setText("LX_Third");
+    Control->FLines = {QStringLiteral("LX_First"), QStringLiteral("LX_Second")};
+    Button->setText(QStringLiteral("LX_Third"));
     TranslateComponent(L, &Form);
     EXPECT_EQ(
         L.MissingEntries(),
@@ -214,10 +220,10 @@ TEST_F(FormTranslate, MissingKeysAreRecordedInWalkOrderLinesLastFirst)
 TEST_F(FormTranslate, PrefixIsTheTranslators)
 {
     L.SetKeyPrefix("@");
-    Control->FCaption = "@Next";
+    Control->FCaption = QStringLiteral("@Next");
     TranslateComponent(L, &Form);
-    EXPECT_EQ(Control->FCaption, "Weiter");
-    EXPECT_EQ(Button->text(), "LX_Next");
+    EXPECT_EQ(Control->FCaption, QStringLiteral("Weiter"));
+    EXPECT_EQ(Button->text(), QStringLiteral("LX_Next"));
 }
 
 TEST(BeginsWith, ComparesThePrefixExactly)

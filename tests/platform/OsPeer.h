@@ -1,5 +1,5 @@
 #pragma once
-// Starting and steering the os-peer helper (tests/helpers/OsPeer.cpp) from a test.
+// Starting and steering the os-peer helper (tests/helpers/OsPeerMain.cpp) from a test.
 
 #include "platform/OsServices.h"
 

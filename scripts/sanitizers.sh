@@ -8,7 +8,7 @@ SANITIZER_PACKAGES=(clang libclang-rt-14-dev llvm)
 # Every report ends the process with an abort (a failing test, a crashing fuzz run); leaks are
 # checked at exit.
 export_sanitizer_options() {
-    local supp="$MONDEL_ROOT/fuzz/lsan.supp"
+    local supp="$MONDEL_ROOT/scripts/lsan.supp"
     export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
     export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
     export LSAN_OPTIONS="print_suppressions=0"
