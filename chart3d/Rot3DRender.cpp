@@ -61,7 +61,13 @@ void TRot3D::ClearBitmap(TCanvas& Canvas)
     Canvas.Brush.Style = bsSolid;
     Canvas.Pen.Color = FColorChart;
     Canvas.Brush.Color = FColorChart;
-    Canvas.Rectangle(0, 0, FBitmap.Width(), FBitmap.Height());
+    const TRect Whole{0, 0, FBitmap.Width(), FBitmap.Height()};
+    // Qt's fill writes several pixels per instruction, the canvas's rectangle one; an owner's
+    // clip rectangle must still hold.
+    if (&Canvas == &FBitmap.Canvas() && Canvas.ClipRect() == Whole)
+        Canvas.Image().fill(0xFF000000u | ColorToRGB(FColorChart));
+    else
+        Canvas.Rectangle(Whole.Left, Whole.Top, Whole.Right, Whole.Bottom);
 }
 
 void TRot3D::RenderBitmap()
