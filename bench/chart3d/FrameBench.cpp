@@ -5,7 +5,7 @@
 //   it: at most 2.5x;
 // - one mouse-move rotation step (a move with the button held, handled and repainted) with 200
 //   to 1,000,000 points, against a minimal widget that repaints a precomputed image of the same
-//   size on each move: at most 1.5x with 200 points;
+//   size on each move: at most 1.5x with 200 points under X;
 // - with 1,000,000 points, the same step against projecting the chart's points with its matrix
 //   and writing each mark's 8 pixels: at most 3x.
 // The offscreen platform is used unless QT_QPA_PLATFORM names another; frame_bench_x11.py runs
@@ -193,7 +193,10 @@ int main(int argc, char** argv)
     QApplication App(argc, argv);
     TFloorReporter Reporter;
     Reporter.AddComparison("Stage_Paint", "Floor_FillAndCopy", 2.5);
-    Reporter.AddComparison("MoveStep/200", "Floor_MoveRepaint", 1.5);
+    // The step's limit holds under a real X server, where the copy to the screen weighs as it
+    // does for the user; offscreen the copy is a plain memory copy and the ratio is shown only.
+    const bool OnX = QGuiApplication::platformName() == QLatin1String("xcb");
+    Reporter.AddComparison("MoveStep/200", "Floor_MoveRepaint", OnX ? 1.5 : 0);
     for (const char* Points : {"10000", "100000", "1000000"})
         Reporter.AddComparison(std::string("MoveStep/") + Points, "Floor_MoveRepaint", 0);
     Reporter.AddComparison("MoveStep/1000000", "Floor_ProjectAndStamp/1000000", 3.0);
