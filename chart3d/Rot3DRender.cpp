@@ -37,13 +37,6 @@ TColor FaceColor(TColor Low, TColor High, std::int32_t T)
     return RGBColor(Channel(L, H, 16), Channel(L, H, 8), Channel(L, H, 0));
 }
 
-// Draws Text with its centre on (X, Y).
-void TextCentred(TCanvas& Canvas, int X, int Y, const std::string& Text)
-{
-    Canvas.TextOut(CheckedSub(X, CheckedDiv(Canvas.TextWidth(Text), 2)),
-                   CheckedSub(Y, CheckedDiv(Canvas.TextHeight(Text), 2)), Text);
-}
-
 // Codes 200..209 stand for the digits; any other code above the symbols is its character.
 std::string MarkCharacter(std::uint8_t Code)
 {
@@ -61,7 +54,13 @@ void TRot3D::ClearBitmap(TCanvas& Canvas)
     Canvas.Brush.Style = bsSolid;
     Canvas.Pen.Color = FColorChart;
     Canvas.Brush.Color = FColorChart;
-    Canvas.Rectangle(0, 0, FBitmap.Width(), FBitmap.Height());
+    const TRect Whole{0, 0, FBitmap.Width(), FBitmap.Height()};
+    // Qt's fill writes several pixels per instruction, the canvas's rectangle one; an owner's
+    // clip rectangle must still hold.
+    if (&Canvas == &FBitmap.Canvas() && Canvas.ClipRect() == Whole)
+        Canvas.Image().fill(0xFF000000u | ColorToRGB(FColorChart));
+    else
+        Canvas.Rectangle(Whole.Left, Whole.Top, Whole.Right, Whole.Bottom);
 }
 
 void TRot3D::RenderBitmap()
@@ -221,10 +220,7 @@ void TRot3D::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
             Canvas.Font.Style = FTextFontStyle;
             Canvas.Font.SetSize(FTextMarkSize);
             Canvas.Font.Color = C;
-            Canvas.Brush.Style = bsClear;
-            TextCentred(Canvas, Pt.X, Pt.Y, MarkCharacter(D.FDispMark[J]));
-            // Filled symbols after a character must still be filled.
-            Canvas.Brush.Style = bsSolid;
+            FTextStamps.Centred(Canvas, Pt.X, Pt.Y, MarkCharacter(D.FDispMark[J]));
         }
     }
 }
@@ -232,11 +228,11 @@ void TRot3D::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
 void TRot3D::RenderAxisNames(TCanvas& Canvas, const TProjection& P)
 {
     Canvas.Font = FFont;
-    Canvas.Brush.Style = bsClear;
+    Canvas.Brush.Style = bsClear; // as the owner's hook after it finds it
     const std::int32_t Distance = CheckedAdd(FAxSize, 50);
     const std::string* Names[3] = {&FAxNameZ, &FAxNameY, &FAxNameX};
     for (int A = 0; A < 3; ++A) {
         const TPoint Pt = P.Project(AlongAxis(AxisOrder[A], Distance));
-        TextCentred(Canvas, Pt.X, Pt.Y, *Names[A]);
+        FTextStamps.Centred(Canvas, Pt.X, Pt.Y, *Names[A]);
     }
 }

@@ -25,6 +25,8 @@ TRot3D::TRot3D(TComponent* AOwner, QWidget* Parent)
     FCentY = DefaultHeight / 2;
     // Moves without a button must arrive too: they record the reference of the next drag.
     setMouseTracking(true);
+    // The bitmap covers the control: erasing the background first would only be painted over.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Blank until the first paint rather than whatever the memory held.
     FBitmap.Canvas().Brush.Color = FColorChart;
     FBitmap.Canvas().FillRect({0, 0, FBitmap.Width(), FBitmap.Height()});
@@ -148,6 +150,9 @@ void TRot3D::paintEvent(QPaintEvent*)
 {
     RenderIfPending(); // a hidden control can be grabbed
     QPainter Painter(this);
+    // Only before the first render can the bitmap be smaller: the rest is erased as Qt would.
+    if (FBitmap.Width() < width() || FBitmap.Height() < height())
+        Painter.fillRect(rect(), palette().window());
     Painter.drawImage(0, 0, FBitmap.Image());
 }
 

@@ -7,6 +7,7 @@
 
 #include "chart3d/Rot3DDisplayList.h"
 #include "chart3d/Rot3DGeometry.h"
+#include "chart3d/Rot3DText.h"
 #include "chart3d/Rot3DTypes.h"
 #include "common/Color.h"
 #include "common/FrameStyle.h"
@@ -281,6 +282,7 @@ private:
     TFont FFont;
     TFontStyles FTextFontStyle = 0;
     std::uint8_t FTextMarkSize = 8;
+    TTextStamps FTextStamps; // the names and character marks as drawn last
 
     // Mouse reference state, refreshed by every move without a button.
     TMouseActMode FMouseAction = maRotate;

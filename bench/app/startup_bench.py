@@ -90,7 +90,7 @@ def main(argv):
     for name, (ms, mib) in results.items():
         print(f"{name:7s} first painted window {ms:7.1f} ms   resident {mib:6.1f} MiB")
     print(f"ratio   time {results['mondel'][0] / results['floor'][0]:.2f}x   "
-          f"memory {results['mondel'][1] / results['floor'][1]:.2f}x   (target <= 1.5x)")
+          f"memory {results['mondel'][1] / results['floor'][1]:.2f}x   (targets: time <= 1.25x, memory <= 1.2x)")
     return 0
 
 

@@ -160,42 +160,6 @@ struct TSpan {
 // each span is centred in the box, so the shape is symmetric in both axes.
 TSpan EllipseRow(std::int64_t W, std::int64_t H, std::int64_t J);
 
-// The interior of a polygon sampled at pixel centres (the vertices' own coordinates) with the
-// even-odd rule; calls Fill(Y, Left, Right) with Right exclusive for each row part inside Clip.
-template <class F> void FillPolygon(std::span<const TPoint> Points, const TRect& Clip, F&& Fill)
-{
-    if (Points.size() < 3 || IsEmpty(Clip))
-        return;
-    int MinY = Points[0].Y, MaxY = Points[0].Y;
-    for (const TPoint& P : Points) {
-        MinY = std::min(MinY, P.Y);
-        MaxY = std::max(MaxY, P.Y);
-    }
-    const int Top = std::max(MinY, Clip.Top), Bottom = std::min(MaxY, Clip.Bottom - 1);
-    std::vector<std::int64_t> Xs;
-    for (int Y = Top; Y <= Bottom; ++Y) {
-        Xs.clear();
-        for (std::size_t I = 0; I < Points.size(); ++I) {
-            const TPoint& A = Points[I];
-            const TPoint& B = Points[(I + 1) % Points.size()];
-            // Half-open in y, so a vertex is counted once and horizontal edges not at all.
-            if ((Y >= A.Y && Y < B.Y) || (Y >= B.Y && Y < A.Y)) {
-                const Wide DY = Wide(B.Y) - A.Y;
-                const Wide N = (Wide(Y) - A.Y) * (Wide(B.X) - A.X);
-                // First pixel centre at or right of the crossing.
-                Xs.push_back(A.X + static_cast<std::int64_t>(CeilDiv(N, DY)));
-            }
-        }
-        std::sort(Xs.begin(), Xs.end());
-        for (std::size_t I = 0; I + 1 < Xs.size(); I += 2) {
-            const auto L = std::max<std::int64_t>(Xs[I], Clip.Left);
-            const auto R = std::min<std::int64_t>(Xs[I + 1], Clip.Right);
-            if (L < R)
-                Fill(Y, static_cast<int>(L), static_cast<int>(R));
-        }
-    }
-}
-
 // Offsets, relative to the pen's centre pixel, of the round nib of a pen Width pixels wide:
 // a disc of diameter Width, one span per row from Lo to Lo + Width - 1.
 struct TNib {
