@@ -44,22 +44,18 @@ void TVarianceLegend::AddAxis(TLexicor2000& Translator, const std::vector<std::s
             {Translator.Translate(LegendKey, {std::to_string(Axis), Shares[Axis - 1]}), Color});
 }
 
-void TVarianceLegend::Draw(TCanvas& Canvas) const
+void TVarianceLegend::Draw(TCanvas& Canvas)
 {
     if (FLines.empty())
         return;
     const TFont ChartFont = Canvas.Font;
-    const TBrush ChartBrush = Canvas.Brush;
     Canvas.Font.Name = "Arial";
     Canvas.Font.SetHeight(-LegendFontHeight);
     Canvas.Font.Style = fsBold;
-    Canvas.Brush.Style = bsClear;
     int Y = LegendTop;
     for (const TLine& Line : FLines) {
         Canvas.Font.Color = Line.Color;
-        Canvas.TextOut(LegendLeft, Y, Line.Text);
-        Y += Canvas.TextHeight(Line.Text);
+        Y += FStamps.At(Canvas, LegendLeft, Y, Line.Text);
     }
     Canvas.Font = ChartFont;
-    Canvas.Brush = ChartBrush;
 }

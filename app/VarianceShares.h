@@ -4,6 +4,7 @@
 // its "MMVarianceLegend" entry is the legend line ("<%1%>" the axis, "<%2%>" its share) and
 // its "$decimalseparator$" entry the separator (a full stop without one).
 
+#include "chart3d/Rot3DText.h"
 #include "platform/gui/Canvas.h"
 
 #include <string>
@@ -28,8 +29,9 @@ public:
                  TColor Color);
     const std::vector<TLine>& Lines() const { return FLines; }
     // In the chart's top-left corner, over whatever lies there.
-    void Draw(TCanvas& Canvas) const;
+    void Draw(TCanvas& Canvas);
 
 private:
     std::vector<TLine> FLines;
+    TTextStamps FStamps; // the lines as drawn last, so a frame shapes no text
 };

@@ -68,3 +68,10 @@ void TTextStamps::Centred(TCanvas& Canvas, int X, int Y, std::string_view Text)
     Canvas.SetPixels(CheckedSub(X, CheckedDiv(S.CellWidth, 2)),
                      CheckedSub(Y, CheckedDiv(S.CellHeight, 2)), S.Pixels, Canvas.Font.Color);
 }
+
+int TTextStamps::At(TCanvas& Canvas, int X, int Y, std::string_view Text)
+{
+    const TStamp& S = StampOf(Canvas, Text);
+    Canvas.SetPixels(X, Y, S.Pixels, Canvas.Font.Color);
+    return S.CellHeight;
+}

@@ -15,6 +15,9 @@ public:
     // Draws Text in Canvas.Font with its centre on (X, Y), as TextOut at the cell's corner
     // would with a clear brush; the brush is ignored.
     void Centred(TCanvas& Canvas, int X, int Y, std::string_view Text);
+    // Draws Text in Canvas.Font with its cell's top-left corner at (X, Y), as TextOut with a
+    // clear brush would; returns the cell's height.
+    int At(TCanvas& Canvas, int X, int Y, std::string_view Text);
 
 private:
     struct TStamp {
@@ -28,6 +31,7 @@ private:
     };
     const TStamp& StampOf(const TCanvas& Canvas, std::string_view Text);
 
-    // The latest used first; a frame needs the three axis names and a few mark characters.
+    // The latest used first; a chart's frame needs the three axis names and a few mark
+    // characters.
     std::vector<TStamp> FStamps;
 };
