@@ -52,10 +52,18 @@ TEST(CanvasLine, EveryDirectionLeavesOutTheEndAndStaysWithinHalfAPixel)
 
 TEST(CanvasLine, ExactPixelsOfShallowAndSteepLines)
 {
-    // Halfway ties round away from the start.
-    EXPECT_EQ(DrawLine(10, 10, 0, 0, 4, 2), (TPixelSet{{0, 0}, {1, 1}, {2, 1}, {3, 2}}));
-    EXPECT_EQ(DrawLine(10, 10, 0, 0, 2, 4), (TPixelSet{{0, 0}, {1, 1}, {1, 2}, {2, 3}}));
+    // Halfway ties go up for wide lines and left for tall ones, whichever way they are drawn.
+    EXPECT_EQ(DrawLine(10, 10, 0, 0, 4, 2), (TPixelSet{{0, 0}, {1, 0}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(DrawLine(10, 10, 0, 0, 2, 4), (TPixelSet{{0, 0}, {0, 1}, {1, 2}, {1, 3}}));
     EXPECT_EQ(DrawLine(10, 10, 4, 2, 0, 0), (TPixelSet{{4, 2}, {3, 1}, {2, 1}, {1, 0}}));
+    EXPECT_EQ(DrawLine(10, 10, 2, 4, 0, 0), (TPixelSet{{2, 4}, {1, 3}, {1, 2}, {0, 1}}));
+    EXPECT_EQ(DrawLine(10, 10, 4, 0, 0, 2), (TPixelSet{{4, 0}, {3, 0}, {2, 1}, {1, 1}}));
+    EXPECT_EQ(DrawLine(10, 10, 0, 2, 4, 0), (TPixelSet{{0, 2}, {1, 1}, {2, 1}, {3, 0}}));
+    // A line and its reverse cover the same pixels between their ends.
+    TPixelSet Forward = DrawLine(20, 16, 2, 5, 14, 11), Back = DrawLine(20, 16, 14, 11, 2, 5);
+    EXPECT_TRUE(Forward.count({3, 5}));
+    EXPECT_EQ(Forward.erase({2, 5}) + Back.erase({14, 11}), 2u);
+    EXPECT_EQ(Forward, Back);
     EXPECT_EQ(DrawLine(10, 10, 1, 5, 6, 5), (TPixelSet{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
     EXPECT_TRUE(DrawLine(10, 10, 3, 3, 3, 3).empty());
 }
