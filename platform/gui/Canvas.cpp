@@ -138,14 +138,20 @@ void StrokePath(P& Plot, const TRect& Clip, const TPen& Pen, std::span<const TPo
         return;
     }
     if (W == 1) {
+        // The dash pattern runs on along the whole path: each segment starts where the one
+        // before left it, a step per pixel along the major axis.
+        std::int64_t Phase = 0;
         for (std::size_t K = 0; K < Segments; ++K) {
             if (Pen.Style == psSolid)
                 Walk(K, Clip, [&](int X, int Y, std::int64_t) { Plot.Pixel(X, Y); });
             else
                 Walk(K, Clip, [&](int X, int Y, std::int64_t I) {
-                    if (PatternOn(Pen.Style, I))
+                    if (PatternOn(Pen.Style, Phase + I))
                         Plot.Pixel(X, Y);
                 });
+            const TPoint& A = Points[K];
+            const TPoint& B = Points[(K + 1) % N];
+            Phase += std::max(std::abs(std::int64_t(B.X) - A.X), std::abs(std::int64_t(B.Y) - A.Y));
         }
         return;
     }
@@ -171,6 +177,51 @@ TSpan EllipseSpan(const TRect& Box, int Y)
         return {};
     const TSpan S = Raster::EllipseRow(Box.Width(), Box.Height(), Y - Box.Top);
     return {Box.Left + S.Left, Box.Left + S.Right};
+}
+
+// The one-pixel outline of the ellipse in Box, pixel by pixel anticlockwise from the rightmost
+// pixel of the middle row (the upper one of two), as a dash pattern runs along it: Plot(X, Y,
+// Step) for each visible pixel, Step counting every pixel of the curve from the start. The
+// upper right quarter runs up row by row, each row from right to left; the other quarters are
+// its mirror images, walked backwards where the mirror reverses the direction, each leaving
+// out the pixels it shares with the quarter before it.
+template <class F> void WalkEllipseOutline(const TRect& Box, const TRect& Clip, F&& Plot)
+{
+    const std::int64_t W = Box.Width(), H = Box.Height();
+    const int Mid = static_cast<int>((H - 1) / 2), Half = static_cast<int>(W / 2);
+    std::int64_t Step = 0;
+    auto Quarter = [&](bool MirrorX, bool MirrorY, bool Backwards) {
+        for (int K = 0; K <= Mid; ++K) {
+            const int J = Backwards ? K : Mid - K;
+            const int Y = MirrorY ? static_cast<int>(H - 1 - J) : J;
+            if (MirrorY && Y == J)
+                continue; // the middle row is the quarter before's
+            const Raster::TEllipseOutlineRow R = Raster::EllipseOutlineRow(W, H, J);
+            const int First = std::max(R.Inside.Right, Half), Last = R.Whole.Right - 1;
+            if (R.Whole.Empty() || First > Last)
+                continue;
+            const bool SharesMiddle = MirrorX && First == W - 1 - First;
+            const int RowY = Box.Top + Y;
+            if (RowY < Clip.Top || RowY >= Clip.Bottom) {
+                Step += Last - First + 1 - (SharesMiddle ? 1 : 0);
+                continue;
+            }
+            for (int I = 0; I <= Last - First; ++I) {
+                const int X = Backwards ? First + I : Last - I;
+                const int PX = MirrorX ? static_cast<int>(W - 1 - X) : X;
+                if (MirrorX && PX == X)
+                    continue; // the middle column is the quarter before's
+                const int ImageX = Box.Left + PX;
+                if (ImageX >= Clip.Left && ImageX < Clip.Right)
+                    Plot(ImageX, RowY, Step);
+                ++Step;
+            }
+        }
+    };
+    Quarter(false, false, false); // upper right, upwards
+    Quarter(true, false, true);   // upper left, downwards from the top
+    Quarter(true, true, false);   // lower left, downwards from the middle
+    Quarter(false, true, true);   // lower right, upwards from the bottom
 }
 
 } // namespace
@@ -268,9 +319,12 @@ void TCanvas::Rectangle(int AX1, int AY1, int AX2, int AY2)
         return;
     const bool Fill = Brush.Style == bsSolid;
     if (Pen.Style == psClear) {
+        // Without a pen the box loses its last column and row as well: the brush covers what
+        // the outline's left and top sides would have covered, and the inside.
         if (Fill)
-            Render(S, Pen.Mode, 0, PixelOf(Brush.Color), false,
-                   [&](auto&, auto& B) { FillBox(B, S.Clip, Box); });
+            Render(S, Pen.Mode, 0, PixelOf(Brush.Color), false, [&](auto&, auto& B) {
+                FillBox(B, S.Clip, {X1, Y1, X2 - 1, Y2 - 1});
+            });
         return;
     }
     const int W = PenWidth(Pen);
@@ -278,14 +332,16 @@ void TCanvas::Rectangle(int AX1, int AY1, int AX2, int AY2)
     // The inside starts where the pen, centred on the outline pixels, stops.
     const TRect Inside{X1 + Hi + 1, Y1 + Hi + 1, X2 - 1 + Lo, Y2 - 1 + Lo};
     const bool Simple = W == 1 && Pen.Style == psSolid;
-    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), !Simple, [&](auto& P, auto& B) {
+    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), W > 1, [&](auto& P, auto& B) {
         if (Fill)
             FillBox(B, S.Clip, Inside);
         if (Simple) {
             OutlineBox(P, S.Clip, Box);
         } else {
-            const std::array<TPoint, 4> Corners = {TPoint{X1, Y1}, TPoint{X2 - 1, Y1},
-                                                   TPoint{X2 - 1, Y2 - 1}, TPoint{X1, Y2 - 1}};
+            // From the top-right corner anticlockwise (leftwards first), which sets where the
+            // dashes fall.
+            const std::array<TPoint, 4> Corners = {TPoint{X2 - 1, Y1}, TPoint{X1, Y1},
+                                                   TPoint{X1, Y2 - 1}, TPoint{X2 - 1, Y2 - 1}};
             StrokePath(P, S.Clip, Pen, Corners, true);
         }
     });
@@ -303,37 +359,46 @@ void TCanvas::Ellipse(int AX1, int AY1, int AX2, int AY2)
         return;
     const int W = PenWidth(Pen);
     const int Lo = -((W - 1) / 2), Hi = Lo + W - 1;
-    // Wide pens are centred on the ellipse; a pen of one pixel is its boundary: the pixels of
-    // the filled shape with a 4-neighbour outside it, a closed curve without double pixels.
+    // Without a pen the brush covers the pixels whose centres lie inside the ellipse inscribed
+    // in the box; a one-pixel pen traces the curve through the centres of the box's outermost
+    // pixels and the brush fills it, outline included (so that in pmNot mode the outline, which
+    // inverts its pixels a second time, leaves them as they were); wide pens are centred on
+    // the ellipse.
     const TRect Outer{X1 + Lo, Y1 + Lo, X2 + Hi, Y2 + Hi};
     const TRect InnerBox{X1 + Lo + W, Y1 + Lo + W, X2 + Hi - W, Y2 + Hi - W};
-    auto InnerSpan = [&](int Y) -> TSpan {
+    auto Row = [&](int Y) -> Raster::TEllipseOutlineRow {
         if (!Outline)
-            return EllipseSpan(Outer, Y);
+            return {EllipseSpan(Box, Y), EllipseSpan(Box, Y)};
         if (W > 1)
-            return EllipseSpan(InnerBox, Y);
-        const TSpan Up = EllipseSpan(Outer, Y - 1), Here = EllipseSpan(Outer, Y),
-                    Down = EllipseSpan(Outer, Y + 1);
-        if (Up.Empty() || Down.Empty())
+            return {EllipseSpan(Outer, Y), EllipseSpan(InnerBox, Y)};
+        if (Y < Y1 || Y >= Y2)
             return {};
-        return {std::max({Here.Left + 1, Up.Left, Down.Left}),
-                std::min({Here.Right - 1, Up.Right, Down.Right})};
+        const Raster::TEllipseOutlineRow R =
+            Raster::EllipseOutlineRow(Box.Width(), Box.Height(), Y - Y1);
+        return {{X1 + R.Whole.Left, X1 + R.Whole.Right}, {X1 + R.Inside.Left, X1 + R.Inside.Right}};
     };
+    // A one-pixel dash pattern runs along the curve, which the rows alone do not give.
+    const bool Styled = Outline && W == 1 && Pen.Style != psSolid;
     const int Top = std::max(Outer.Top, S.Clip.Top), Bottom = std::min(Outer.Bottom, S.Clip.Bottom);
     Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), false, [&](auto& P, auto& B) {
         for (int Y = Top; Y < Bottom; ++Y) {
-            const TSpan Whole = EllipseSpan(Outer, Y), In = InnerSpan(Y);
+            const auto [Whole, In] = Row(Y);
+            if (Fill)
+                EmitSpan(B, Y, W > 1 ? In : Whole, S.Clip);
+            if (!Outline || Styled)
+                continue;
             if (In.Empty()) {
                 EmitSpan(P, Y, Whole, S.Clip);
-                continue;
-            }
-            if (Outline) {
+            } else {
                 EmitSpan(P, Y, {Whole.Left, In.Left}, S.Clip);
                 EmitSpan(P, Y, {In.Right, Whole.Right}, S.Clip);
             }
-            if (Fill)
-                EmitSpan(B, Y, In, S.Clip);
         }
+        if (Styled)
+            WalkEllipseOutline(Box, S.Clip, [&](int X, int Y, std::int64_t I) {
+                if (PatternOn(Pen.Style, I))
+                    P.Pixel(X, Y);
+            });
     });
 }
 
@@ -342,7 +407,8 @@ void TCanvas::Polygon(std::span<const TPoint> Points)
     const TSurface S = Surface();
     if (Points.empty() || !S.Bits)
         return;
-    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), true, [&](auto& P, auto& B) {
+    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), PenWidth(Pen) > 1,
+           [&](auto& P, auto& B) {
         if (Brush.Style == bsSolid)
             Raster::FillPolygon(Points, S.Clip, [&](int Y, int L, int R) { B.Span(Y, L, R); });
         StrokePath(P, S.Clip, Pen, Points, true);

@@ -166,6 +166,18 @@ struct TSpan {
 // each span is centred in the box, so the shape is symmetric in both axes.
 TSpan EllipseRow(std::int64_t W, std::int64_t H, std::int64_t J);
 
+// Row J of the one-pixel outline of the ellipse in the box W x H and what it encloses, as
+// offsets from the box's left edge: the outline is Whole less Inside.
+struct TEllipseOutlineRow {
+    TSpan Whole;
+    TSpan Inside;
+};
+// The outline is the ellipse through the centres of the box's outermost pixels, traced as an
+// 8-connected curve the way the midpoint algorithm traces it: where it is flatter than 45°
+// each column takes the row nearest the curve, where it is steeper each row takes the column
+// nearest it, a tie going to the pixel nearer the centre; the 45° pixel belongs to both.
+TEllipseOutlineRow EllipseOutlineRow(std::int64_t W, std::int64_t H, std::int64_t J);
+
 // Offsets, relative to the pen's centre pixel, of the round nib of a pen Width pixels wide:
 // a disc of diameter Width, one span per row from Lo to Lo + Width - 1.
 struct TNib {

@@ -87,20 +87,21 @@ private:
     std::vector<std::uint8_t> FBits;
 };
 
-// Runs Body(PenPlot, BrushPlot) with the plotters of Mode. In pmNot mode the whole call
-// inverts what it covers; Overlaps says its parts may cover a pixel twice, which then goes
-// through a mask so the pixel is inverted once.
+// Runs Body(PenPlot, BrushPlot) with the plotters of Mode. In pmNot mode the fill and the
+// outline each invert what they cover, so a pixel under both comes back as it was, as GDI has
+// it; PenOverlaps says the pen's own stamps may cover a pixel twice (a wide nib), so they go
+// through a mask and the outline inverts each pixel once.
 template <class F>
 void Render(const TSurface& S, TPenMode Mode, std::uint32_t PenColor, std::uint32_t BrushColor,
-            bool Overlaps, F&& Body)
+            bool PenOverlaps, F&& Body)
 {
     if (Mode == pmNot) {
-        if (Overlaps) {
+        TInvert I{S};
+        if (PenOverlaps) {
             TMask M(S.Clip);
-            Body(M, M);
-            M.Apply(TInvert{S});
+            Body(M, I);
+            M.Apply(I);
         } else {
-            TInvert I{S};
             Body(I, I);
         }
     } else {

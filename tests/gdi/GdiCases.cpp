@@ -213,6 +213,19 @@ void PenStyles(std::vector<TCase>& Cases)
             .Box(TOp::Ellipse, 2, 2, 27, 21);
         TScript(Cases, "style_" + Name + "_clipped", 30, 8).Pen(S.Style).Line(-17, 3, 40, 4);
     }
+    TScript(Cases, "style_dashdot_ellipse_even", 32, 26).Pen(psDashDot).Box(TOp::Ellipse, 2, 2, 30, 24);
+    TScript(Cases, "style_dashdot_ellipse_clipped", 20, 20)
+        .Pen(psDashDot)
+        .Box(TOp::Ellipse, -9, -4, 14, 27);
+    TScript(Cases, "style_dashdot_rect_clipped", 20, 20)
+        .Pen(psDashDot)
+        .Box(TOp::Rectangle, -9, -4, 14, 27);
+    TScript(Cases, "style_dashdot_lineto_chain", 30, 30)
+        .Pen(psDashDot)
+        .Line(2, 2, 9, 2)
+        .LineTo(9, 7)
+        .LineTo(20, 12)
+        .LineTo(3, 25);
 }
 
 void NotMode(std::vector<TCase>& Cases)

@@ -131,6 +131,18 @@ TEST(CanvasLine, DashPatternsAndClearPen)
     EXPECT_TRUE(DrawLine(20, 3, 0, 0, 12, 0, {clBlack, 1, psClear, pmCopy}).empty());
 }
 
+TEST(CanvasLine, DashPatternRunsOnAcrossThePathsVertices)
+{
+    TBitmap B(10, 12);
+    Fill(B, clWhite);
+    B.Canvas().Pen = {clBlack, 1, psDot, pmCopy};
+    const TPoint Path[] = {{0, 0}, {4, 0}, {4, 10}};
+    B.Canvas().Polyline(Path);
+    // Three on, three off, counted along the whole path: the corner falls in a gap.
+    EXPECT_EQ(PixelsOf(B, clBlack),
+              (TPixelSet{{0, 0}, {1, 0}, {2, 0}, {4, 2}, {4, 3}, {4, 4}, {4, 8}, {4, 9}}));
+}
+
 TEST(CanvasLine, WidePensStampARoundNibAlongTheLine)
 {
     const TPen Three{clBlack, 3, psSolid, pmCopy};

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 using namespace PixelTest;
 
@@ -68,6 +70,15 @@ TEST_F(CanvasRectangle, ClearBrushLeavesTheInsideAlone)
     C.Brush.Style = bsClear;
     C.Rectangle(2, 3, 7, 9);
     EXPECT_EQ(PixelsOf(B, clWhite, false), Border(2, 3, 7, 9));
+}
+
+TEST_F(CanvasRectangle, ClearPenLeavesOutTheLastColumnAndRow)
+{
+    C.Pen.Style = psClear;
+    C.Rectangle(2, 3, 7, 9);
+    EXPECT_EQ(PixelsOf(B, clWhite, false), Box(2, 3, 6, 8));
+    C.Rectangle(10, 10, 11, 11); // one pixel less each way: nothing
+    EXPECT_EQ(PixelsOf(B, clWhite, false), Box(2, 3, 6, 8));
 }
 
 TEST_F(CanvasRectangle, ThinAndEmptyRectangles)
@@ -214,6 +225,32 @@ TEST_F(CanvasPolygon, InvertingPolygonTouchesEachPixelOnce)
     EXPECT_EQ(PixelsOf(B, clBlack).size(), PixelsOf(B, clWhite, false).size());
     C.Polygon(Shape);
     EXPECT_TRUE(PixelsOf(B, clWhite, false).empty());
+}
+
+// In pmNot mode the fill inverts its pixels and then the outline inverts its own, so where the
+// two overlap the picture comes back as it was.
+TEST_F(ShapeFixture, InvertingShapesInvertTheFillAndThenTheOutline)
+{
+    const TPoint Face[] = {{3, 7}, {14, 2}, {18, 12}, {7, 18}};
+    auto Drawn = [&](TPenStyle PenStyle, TBrushStyle BrushStyle, TPenMode Mode, bool Polygon) {
+        Fill(B, clWhite);
+        C.Pen = {clBlack, 1, PenStyle, Mode};
+        C.Brush = {clBlack, BrushStyle};
+        if (Polygon)
+            C.Polygon(Face);
+        else
+            C.Ellipse(2, 3, 17, 16);
+        return PixelsOf(B, clBlack);
+    };
+    for (bool Polygon : {true, false}) {
+        SCOPED_TRACE(Polygon ? "polygon" : "ellipse");
+        const TPixelSet Fill = Drawn(psClear, bsSolid, pmCopy, Polygon);
+        const TPixelSet Outline = Drawn(psSolid, bsClear, pmCopy, Polygon);
+        TPixelSet Once;
+        std::set_symmetric_difference(Fill.begin(), Fill.end(), Outline.begin(), Outline.end(),
+                                      std::inserter(Once, Once.end()));
+        EXPECT_EQ(Drawn(psSolid, bsSolid, pmNot, Polygon), Once);
+    }
 }
 
 TEST_F(ShapeFixture, EveryPrimitiveRespectsTheClipRect)
