@@ -168,6 +168,10 @@ void StrokePath(P& Plot, const TRect& Clip, const TPen& Pen, std::span<const TPo
     };
     for (std::size_t K = 0; K < Segments; ++K)
         Walk(K, Reach, Stamp);
+    // A wide pen covers the end point too: the path ends in a round cap.
+    const TPoint& End = Points[Closed ? 0 : N - 1];
+    if (Reach.Contains(End))
+        Stamp(End.X, End.Y, 0);
 }
 
 // Row Y of the ellipse filling Box, in image coordinates; empty outside its rows.
@@ -328,7 +332,7 @@ void TCanvas::Rectangle(int AX1, int AY1, int AX2, int AY2)
         return;
     }
     const int W = PenWidth(Pen);
-    const int Lo = -((W - 1) / 2), Hi = Lo + W - 1;
+    const int Lo = Raster::NibLo(W), Hi = Lo + W - 1;
     // The inside starts where the pen, centred on the outline pixels, stops.
     const TRect Inside{X1 + Hi + 1, Y1 + Hi + 1, X2 - 1 + Lo, Y2 - 1 + Lo};
     const bool Simple = W == 1 && Pen.Style == psSolid;
@@ -358,7 +362,7 @@ void TCanvas::Ellipse(int AX1, int AY1, int AX2, int AY2)
     if (!Fill && !Outline)
         return;
     const int W = PenWidth(Pen);
-    const int Lo = -((W - 1) / 2), Hi = Lo + W - 1;
+    const int Lo = Raster::NibLo(W), Hi = Lo + W - 1;
     // Without a pen the brush covers the pixels whose centres lie inside the ellipse inscribed
     // in the box; a one-pixel pen traces the curve through the centres of the box's outermost
     // pixels and the brush fills it, outline included (so that in pmNot mode the outline, which

@@ -73,19 +73,10 @@ TEllipseOutlineRow EllipseOutlineRow(std::int64_t W, std::int64_t H, std::int64_
 TNib MakeNib(int Width)
 {
     TNib Nib;
-    Nib.Lo = -((Width - 1) / 2);
-    const int C2 = 2 * Nib.Lo + Width - 1; // twice the centre's offset
-    for (int DY = Nib.Lo; DY < Nib.Lo + Width; ++DY) {
-        TSpan Row{0, 0};
-        for (int DX = Nib.Lo; DX < Nib.Lo + Width; ++DX) {
-            const int U = 2 * DX - C2, V = 2 * DY - C2;
-            if (U * U + V * V <= Width * Width) {
-                if (Row.Empty())
-                    Row.Left = DX;
-                Row.Right = DX + 1;
-            }
-        }
-        Nib.Rows.push_back(Row);
+    Nib.Lo = NibLo(Width);
+    for (int K = 0; K < Width; ++K) {
+        const TSpan Row = EllipseOutlineRow(Width, Width, K).Whole;
+        Nib.Rows.push_back({Nib.Lo + Row.Left, Nib.Lo + Row.Right});
     }
     return Nib;
 }

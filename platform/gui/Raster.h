@@ -178,12 +178,18 @@ struct TEllipseOutlineRow {
 // nearest it, a tie going to the pixel nearer the centre; the 45° pixel belongs to both.
 TEllipseOutlineRow EllipseOutlineRow(std::int64_t W, std::int64_t H, std::int64_t J);
 
-// Offsets, relative to the pen's centre pixel, of the round nib of a pen Width pixels wide:
-// a disc of diameter Width, one span per row from Lo to Lo + Width - 1.
+// The round nib of a pen Width pixels wide, as offsets from the pixel it stands on: the
+// ellipse (outline and inside) of the Width x Width box whose top-left corner is Width/2
+// pixels up and left, so an even nib reaches one pixel further up and left than down and
+// right. One span per row from Lo to Lo + Width - 1.
 struct TNib {
     int Lo = 0;
     std::vector<TSpan> Rows; // Rows[k] is the row at offset Lo + k
 };
+inline int NibLo(int Width)
+{
+    return -(Width / 2);
+}
 TNib MakeNib(int Width);
 
 } // namespace Raster

@@ -251,7 +251,7 @@ TEST(DrawMark, WidePenAndClearBrush)
     Wide.Canvas().Pen = {Ink, 3, psSolid, pmCopy};
     DrawMark(Wide.Canvas(), 10, 10, 10);
     EXPECT_EQ(BoundsOf(PixelsOf(Wide, Ink)), (TRect{8, 8, 13, 13}));
-    EXPECT_EQ(PixelsOf(Wide, Ink).size(), 25u);
+    EXPECT_EQ(PixelsOf(Wide, Ink).size(), 21u); // the round nib leaves the four corners out
 }
 
 TEST(DrawMark, FarAwayTinyAndCharacterCodesDrawNothing)

@@ -143,20 +143,23 @@ TEST(CanvasLine, DashPatternRunsOnAcrossThePathsVertices)
               (TPixelSet{{0, 0}, {1, 0}, {2, 0}, {4, 2}, {4, 3}, {4, 4}, {4, 8}, {4, 9}}));
 }
 
-TEST(CanvasLine, WidePensStampARoundNibAlongTheLine)
+TEST(CanvasLine, WidePensStampARoundNibAlongTheLineAndOnItsEnd)
 {
+    // The nib of three is the ellipse of a 3x3 box, a plus: the ends come out round.
     const TPen Three{clBlack, 3, psSolid, pmCopy};
     TPixelSet Expected;
-    for (int X = 9; X <= 20; ++X)
+    for (int X = 10; X <= 20; ++X)
         for (int Y = 9; Y <= 11; ++Y)
             Expected.insert({X, Y});
+    Expected.insert({9, 10});
+    Expected.insert({21, 10});
     EXPECT_EQ(DrawLine(30, 30, 10, 10, 20, 10, Three), Expected);
-    // A width-2 line covers the centre pixel and the one right/below of it.
+    // A width-2 nib covers the pixel and the ones left of and above it.
     EXPECT_EQ(DrawLine(30, 30, 10, 10, 12, 10, {clBlack, 2, psSolid, pmCopy}),
-              (TPixelSet{{10, 10}, {11, 10}, {12, 10}, {10, 11}, {11, 11}, {12, 11}}));
+              (TPixelSet{{9, 9}, {10, 9}, {11, 9}, {12, 9}, {9, 10}, {10, 10}, {11, 10}, {12, 10}}));
     // Width 5 rounds the nib's corners off.
     const TPixelSet Dot = DrawLine(30, 30, 10, 10, 11, 10, {clBlack, 5, psSolid, pmCopy});
-    EXPECT_EQ(Dot.size(), 21u);
+    EXPECT_EQ(Dot.size(), 26u);
     EXPECT_FALSE(Dot.count({8, 8}));
     // Wide lines near the edge are clipped, not shifted.
     EXPECT_EQ(DrawLine(5, 5, -10, 0, 10, 0, Three).size(), 10u);
