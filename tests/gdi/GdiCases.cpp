@@ -6,13 +6,32 @@ namespace GdiCases {
 
 namespace {
 
+// Why a case is marked.
+const char* const OneByOne =
+    "Wine draws nothing for a 1x1 box, though it draws a 1xN one as its N pixels; GDI's rule "
+    "(the box less its right and bottom edges) leaves one pixel, which the canvas draws";
+const char* const InvertedRect =
+    "Wine orders the corners first; GDI fills up to, but not including, the right column and "
+    "the bottom row, and a rectangle whose right lies left of its left is empty, so the canvas "
+    "fills nothing";
+const char* const WidePen =
+    "GDI widens a wide pen's path into a polygon; the canvas stamps its round nib on each pixel "
+    "of the one-pixel path, which agrees along the axes and in the round caps but not on "
+    "slopes and curves (the program draws with one-pixel pens only)";
+const char* const NullPenEllipse =
+    "without a pen the canvas fills the pixel centres inside the ellipse inscribed in the box; "
+    "GDI leaves out a few that lie within a hundredth of a pixel of its edge";
+const char* const FlatEllipse =
+    "on an ellipse of three rows GDI's flat runs end a few pixels nearer the middle than the "
+    "midpoint curve the canvas traces, which matches every other size";
+
 // Builds one case call by call; the pen and brush start as the table's solid ones.
 class TScript {
 public:
     TScript(std::vector<TCase>& Cases, std::string Name, int Width, int Height)
         : FCases(Cases), FIndex(Cases.size())
     {
-        Cases.push_back({std::move(Name), Width, Height, {}, {}});
+        Cases.push_back({std::move(Name), Width, Height, {}, {}, {}});
         Pen();
         Brush();
     }
@@ -57,6 +76,11 @@ public:
     TScript& WineDiffers(std::string Why)
     {
         Case().WineDiffers = std::move(Why);
+        return *this;
+    }
+    TScript& CanvasDiffers(std::string Why)
+    {
+        Case().CanvasDiffers = std::move(Why);
         return *this;
     }
 
@@ -132,35 +156,48 @@ void Rectangles(std::vector<TCase>& Cases)
     for (const TBox& B : Boxes) {
         const TRect& R = B.R;
         const std::string Name = std::string("rect_") + B.Name;
-        TScript(Cases, Name, 20, 16).Box(TOp::Rectangle, R.Left, R.Top, R.Right, R.Bottom);
+        const bool One = R.Width() == 1 && R.Height() == 1, Inverted = R.Left > R.Right;
+        TScript(Cases, Name, 20, 16)
+            .Box(TOp::Rectangle, R.Left, R.Top, R.Right, R.Bottom)
+            .WineDiffers(One ? OneByOne : "");
         TScript(Cases, Name + "_clear_pen", 20, 16)
             .Pen(psClear)
             .Box(TOp::Rectangle, R.Left, R.Top, R.Right, R.Bottom);
         TScript(Cases, Name + "_clear_brush", 20, 16)
             .Brush(bsClear)
-            .Box(TOp::Rectangle, R.Left, R.Top, R.Right, R.Bottom);
+            .Box(TOp::Rectangle, R.Left, R.Top, R.Right, R.Bottom)
+            .WineDiffers(One ? OneByOne : "");
         TScript(Cases, "fillrect_" + std::string(B.Name), 20, 16)
-            .Box(TOp::FillRect, R.Left, R.Top, R.Right, R.Bottom);
+            .Box(TOp::FillRect, R.Left, R.Top, R.Right, R.Bottom)
+            .WineDiffers(Inverted ? InvertedRect : "");
         TScript(Cases, "invertrect_" + std::string(B.Name), 20, 16)
-            .Box(TOp::InvertRect, R.Left, R.Top, R.Right, R.Bottom);
+            .Box(TOp::InvertRect, R.Left, R.Top, R.Right, R.Bottom)
+            .WineDiffers(Inverted ? InvertedRect : "");
     }
 }
 
 void Ellipses(std::vector<TCase>& Cases)
 {
     for (int D = 1; D <= 32; ++D) {
-        TScript(Cases, "ellipse_" + Num(D), D + 4, D + 4).Box(TOp::Ellipse, 2, 2, 2 + D, 2 + D);
+        TScript(Cases, "ellipse_" + Num(D), D + 4, D + 4)
+            .Box(TOp::Ellipse, 2, 2, 2 + D, 2 + D)
+            .WineDiffers(D == 1 ? OneByOne : "");
         TScript(Cases, "ellipse_" + Num(D) + "_clear_brush", D + 4, D + 4)
             .Brush(bsClear)
-            .Box(TOp::Ellipse, 2, 2, 2 + D, 2 + D);
+            .Box(TOp::Ellipse, 2, 2, 2 + D, 2 + D)
+            .WineDiffers(D == 1 ? OneByOne : "");
     }
     const std::initializer_list<TPoint> Boxes = {{20, 7}, {7, 20}, {31, 12}, {12, 31}, {2, 9},
                                                  {9, 2},  {1, 10}, {10, 1},  {25, 24}, {40, 3}};
     for (const TPoint& S : Boxes)
         TScript(Cases, "ellipse_" + Num(S.X) + "x" + Num(S.Y), S.X + 4, S.Y + 4)
-            .Box(TOp::Ellipse, 2, 2, 2 + S.X, 2 + S.Y);
+            .Box(TOp::Ellipse, 2, 2, 2 + S.X, 2 + S.Y)
+            .CanvasDiffers(S.Y == 3 ? FlatEllipse : "");
     TScript(Cases, "ellipse_15_clear_pen", 19, 19).Pen(psClear).Box(TOp::Ellipse, 2, 2, 17, 17);
-    TScript(Cases, "ellipse_20x9_clear_pen", 24, 13).Pen(psClear).Box(TOp::Ellipse, 2, 2, 22, 11);
+    TScript(Cases, "ellipse_20x9_clear_pen", 24, 13)
+        .Pen(psClear)
+        .Box(TOp::Ellipse, 2, 2, 22, 11)
+        .CanvasDiffers(NullPenEllipse);
     TScript(Cases, "ellipse_inverted", 24, 20).Box(TOp::Ellipse, 20, 16, 3, 2);
     TScript(Cases, "ellipse_clipped", 20, 20).Box(TOp::Ellipse, -9, -4, 14, 27);
 }
@@ -210,7 +247,8 @@ void PenStyles(std::vector<TCase>& Cases)
             .Box(TOp::Rectangle, 2, 2, 27, 21);
         TScript(Cases, "style_" + Name + "_ellipse", 30, 24)
             .Pen(S.Style)
-            .Box(TOp::Ellipse, 2, 2, 27, 21);
+            .Box(TOp::Ellipse, 2, 2, 27, 21)
+            .CanvasDiffers(S.Style == psClear ? NullPenEllipse : "");
         TScript(Cases, "style_" + Name + "_clipped", 30, 8).Pen(S.Style).Line(-17, 3, 40, 4);
     }
     TScript(Cases, "style_dashdot_ellipse_even", 32, 26).Pen(psDashDot).Box(TOp::Ellipse, 2, 2, 30, 24);
@@ -245,7 +283,10 @@ void NotMode(std::vector<TCase>& Cases)
     Script("polygon").Path(TOp::Polygon, {{4, 9}, {19, 3}, {27, 17}, {11, 26}});
     Script("polygon_pentagram").Path(TOp::Polygon, {{15, 1}, {23, 27}, {2, 10}, {28, 10}, {7, 27}});
     Script("dashed_polyline").Pen(psDash, 1, pmNot).Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}});
-    Script("wide_line").Pen(psSolid, 3, pmNot).Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}});
+    Script("wide_line")
+        .Pen(psSolid, 3, pmNot)
+        .Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}})
+        .CanvasDiffers(WidePen);
 }
 
 void WidePens(std::vector<TCase>& Cases)
@@ -256,16 +297,22 @@ void WidePens(std::vector<TCase>& Cases)
                                 TPoint{9, 9}, TPoint{-12, -7}})
             TScript(Cases, P + "line_" + Num(E.X) + "_" + Num(E.Y), 33, 33)
                 .Pen(psSolid, W)
-                .Line(16, 16, 16 + E.X, 16 + E.Y);
+                .Line(16, 16, 16 + E.X, 16 + E.Y)
+                .CanvasDiffers(E.X != 0 && E.Y != 0 ? WidePen : "");
         TScript(Cases, P + "short", 10, 10).Pen(psSolid, W).Line(4, 4, 5, 4);
         TScript(Cases, P + "polyline", 30, 30)
             .Pen(psSolid, W)
-            .Path(TOp::Polyline, {{3, 3}, {25, 9}, {6, 24}, {26, 26}});
+            .Path(TOp::Polyline, {{3, 3}, {25, 9}, {6, 24}, {26, 26}})
+            .CanvasDiffers(WidePen);
         TScript(Cases, P + "rect", 24, 20).Pen(psSolid, W).Box(TOp::Rectangle, 3, 3, 20, 16);
-        TScript(Cases, P + "ellipse", 24, 20).Pen(psSolid, W).Box(TOp::Ellipse, 3, 3, 20, 16);
+        TScript(Cases, P + "ellipse", 24, 20)
+            .Pen(psSolid, W)
+            .Box(TOp::Ellipse, 3, 3, 20, 16)
+            .CanvasDiffers(WidePen);
         TScript(Cases, P + "polygon", 30, 30)
             .Pen(psSolid, W)
-            .Path(TOp::Polygon, {{4, 9}, {19, 3}, {27, 17}, {11, 26}});
+            .Path(TOp::Polygon, {{4, 9}, {19, 3}, {27, 17}, {11, 26}})
+            .CanvasDiffers(WidePen);
     }
 }
 
