@@ -17,14 +17,16 @@ namespace Raster {
 // One non-horizontal edge, followed downwards. On row Y its crossing is the first pixel centre
 // at or right of the exact crossing: X = X0 + ceil((Y - Y0)·DX / DY), kept as X and the error
 // E = (X - X0)·DY - (Y - Y0)·DX, 0 <= E < DY.
+// X and E lie apart, so the compiler updates them one by one: stored as one vector, they
+// would stall the next row's loads.
 struct TPolygonEdge {
-    int Top = 0;    // first row it crosses
-    int Bottom = 0; // row after its last
     std::int64_t X = 0;
-    std::int64_t E = 0;
     std::int64_t StepX = 0; // floor(DX / DY)
+    std::int64_t E = 0;
     std::int64_t StepE = 0; // DX - StepX·DY, in [0, DY)
     std::int64_t DY = 1;
+    int Top = 0;    // first row it crosses
+    int Bottom = 0; // row after its last
 
     void Step()
     {

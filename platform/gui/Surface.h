@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <vector>
 
 struct TSurface {
@@ -35,7 +36,17 @@ struct TPaint {
     void Pixel(int X, int Y) const { S.Row(Y)[X] = Color; }
     void Span(int Y, int Left, int Right) const
     {
-        std::fill(S.Row(Y) + Left, S.Row(Y) + Right, Color);
+        std::uint32_t* const From = S.Row(Y) + Left;
+        // The C library's wide fill is vectorised for the processor it runs on, a plain loop
+        // only for the one the program was built for; short spans are not worth the call.
+        constexpr int LibraryFillFrom = 16;
+        if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t))
+            if (Right - Left >= LibraryFillFrom) {
+                std::wmemset(reinterpret_cast<wchar_t*>(From), static_cast<wchar_t>(Color),
+                             static_cast<std::size_t>(Right - Left));
+                return;
+            }
+        std::fill(From, S.Row(Y) + Right, Color);
     }
 };
 
