@@ -413,10 +413,11 @@ void TCanvas::Polygon(std::span<const TPoint> Points)
         return;
     Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), PenWidth(Pen) > 1,
            [&](auto& P, auto& B) {
-        if (Brush.Style == bsSolid)
-            Raster::FillPolygon(Points, S.Clip, [&](int Y, int L, int R) { B.Span(Y, L, R); });
-        StrokePath(P, S.Clip, Pen, Points, true);
-    });
+               if (Brush.Style == bsSolid)
+                   Raster::FillPolygon(Points, S.Clip,
+                                       [&](int Y, int L, int R) { B.Span(Y, L, R); });
+               StrokePath(P, S.Clip, Pen, Points, true);
+           });
 }
 
 void TCanvas::FillRect(const TRect& R)

@@ -30,7 +30,8 @@ Wide LargestBelow(Wide Q, Wide S, Wide Parity)
 {
     if (Q <= Parity * Parity * S)
         return Parity - 2;
-    auto W = static_cast<Wide>(std::sqrt(static_cast<long double>(Q) / static_cast<long double>(S)));
+    auto W =
+        static_cast<Wide>(std::sqrt(static_cast<long double>(Q) / static_cast<long double>(S)));
     while (W > 0 && W * W * S >= Q)
         --W;
     while ((W + 1) * (W + 1) * S < Q)

@@ -108,15 +108,16 @@ void Lines(std::vector<TCase>& Cases)
     // Every octant from the centre, once with halfway ties (an even major extent twice the
     // minor one) and once without, and the axes and diagonals.
     const std::initializer_list<TPoint> Ends = {
-        {12, 6},  {6, 12},   {-6, 12},  {-12, 6},  {-12, -6}, {-6, -12}, {6, -12}, {12, -6},
-        {13, 5},  {5, 13},   {-5, 13},  {-13, 5},  {-13, -5}, {-5, -13}, {5, -13}, {13, -5},
-        {12, 0},  {0, 12},   {-12, 0},  {0, -12},  {9, 9},    {-9, 9},   {-9, -9}, {9, -9},
-        {10, 4},  {4, -10},  {-14, 2},  {14, 10},  {3, 15},   {-15, -1}, {8, 6},   {-6, 2}};
+        {12, 6}, {6, 12},  {-6, 12}, {-12, 6}, {-12, -6}, {-6, -12}, {6, -12}, {12, -6},
+        {13, 5}, {5, 13},  {-5, 13}, {-13, 5}, {-13, -5}, {-5, -13}, {5, -13}, {13, -5},
+        {12, 0}, {0, 12},  {-12, 0}, {0, -12}, {9, 9},    {-9, 9},   {-9, -9}, {9, -9},
+        {10, 4}, {4, -10}, {-14, 2}, {14, 10}, {3, 15},   {-15, -1}, {8, 6},   {-6, 2}};
     for (const TPoint& E : Ends)
-        TScript(Cases, "line_" + Num(E.X) + "_" + Num(E.Y), 33, 33).Line(16, 16, 16 + E.X, 16 + E.Y);
+        TScript(Cases, "line_" + Num(E.X) + "_" + Num(E.Y), 33, 33)
+            .Line(16, 16, 16 + E.X, 16 + E.Y);
     TScript(Cases, "line_tie_12x6_from_2_5", 20, 16).Line(2, 5, 14, 11);
     // Lengths 0, 1 and 2 in a few directions.
-    const std::initializer_list<TPoint> Short = {{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {1, 1}, {-1, -1},
+    const std::initializer_list<TPoint> Short = {{0, 0}, {1, 0}, {0, 1}, {-1, 0}, {1, 1},  {-1, -1},
                                                  {2, 0}, {2, 1}, {1, 2}, {-2, 1}, {2, -2}, {0, -2}};
     for (const TPoint& E : Short)
         TScript(Cases, "short_" + Num(E.X) + "_" + Num(E.Y), 8, 8).Line(4, 4, 4 + E.X, 4 + E.Y);
@@ -124,7 +125,9 @@ void Lines(std::vector<TCase>& Cases)
     TScript(Cases, "clip_left_right", 20, 20).Line(-30, -7, 50, 33);
     TScript(Cases, "clip_bottom_top", 20, 20).Line(13, 40, 2, -25);
     TScript(Cases, "clip_into_corner", 20, 20).Line(-5, 3, 25, 21).Line(25, 2, -3, 24);
-    TScript(Cases, "clip_far_outside", 20, 20).Line(-100000, 5, 100000, 14).Line(7, -90000, 12, 90000);
+    TScript(Cases, "clip_far_outside", 20, 20)
+        .Line(-100000, 5, 100000, 14)
+        .Line(7, -90000, 12, 90000);
     TScript(Cases, "clip_missing", 20, 20).Line(-10, 25, 30, 21).Line(-5, -1, 25, -3);
     TScript(Cases, "clip_end_on_edge", 20, 20).Line(3, 3, 20, 9).Line(17, 2, 9, 20);
 }
@@ -149,9 +152,9 @@ void Rectangles(std::vector<TCase>& Cases)
         TRect R;
     };
     const std::initializer_list<TBox> Boxes = {
-        {"normal", {2, 3, 17, 12}}, {"inverted", {17, 12, 2, 3}}, {"thin_x", {4, 2, 5, 14}},
-        {"thin_y", {2, 6, 16, 7}},  {"two", {5, 5, 7, 7}},        {"three", {5, 5, 8, 8}},
-        {"one", {5, 5, 6, 6}},      {"empty_x", {6, 2, 6, 12}},   {"empty_y", {2, 6, 14, 6}},
+        {"normal", {2, 3, 17, 12}},   {"inverted", {17, 12, 2, 3}}, {"thin_x", {4, 2, 5, 14}},
+        {"thin_y", {2, 6, 16, 7}},    {"two", {5, 5, 7, 7}},        {"three", {5, 5, 8, 8}},
+        {"one", {5, 5, 6, 6}},        {"empty_x", {6, 2, 6, 12}},   {"empty_y", {2, 6, 14, 6}},
         {"clipped", {-4, -3, 12, 25}}};
     for (const TBox& B : Boxes) {
         const TRect& R = B.R;
@@ -206,23 +209,24 @@ void Polygons(std::vector<TCase>& Cases)
 {
     const std::vector<TPoint> Triangle = {{3, 2}, {26, 11}, {9, 27}};
     const std::vector<TPoint> Face = {{4, 9}, {19, 3}, {27, 17}, {11, 26}};
-    const std::vector<TPoint> Arrow = {{2, 14}, {14, 2}, {26, 14}, {18, 14}, {18, 27}, {10, 27},
-                                       {10, 14}};
+    const std::vector<TPoint> Arrow = {{2, 14},  {14, 2},  {26, 14}, {18, 14},
+                                       {18, 27}, {10, 27}, {10, 14}};
     const std::vector<TPoint> Pentagram = {{15, 1}, {23, 27}, {2, 10}, {28, 10}, {7, 27}};
     const std::vector<TPoint> BowTie = {{2, 3}, {27, 24}, {27, 3}, {2, 24}};
     struct TShape {
         const char* Name;
         const std::vector<TPoint>& Points;
     };
-    for (const TShape& S : {TShape{"triangle", Triangle}, TShape{"face", Face},
-                            TShape{"arrow", Arrow}, TShape{"pentagram", Pentagram},
-                            TShape{"bowtie", BowTie}}) {
+    for (const TShape& S :
+         {TShape{"triangle", Triangle}, TShape{"face", Face}, TShape{"arrow", Arrow},
+          TShape{"pentagram", Pentagram}, TShape{"bowtie", BowTie}}) {
         const std::string Name = std::string("polygon_") + S.Name;
         TScript(Cases, Name, 30, 30).Path(TOp::Polygon, S.Points);
         TScript(Cases, Name + "_clear_pen", 30, 30).Pen(psClear).Path(TOp::Polygon, S.Points);
         TScript(Cases, Name + "_clear_brush", 30, 30).Brush(bsClear).Path(TOp::Polygon, S.Points);
     }
-    TScript(Cases, "polygon_clipped", 20, 20).Path(TOp::Polygon, {{-8, 4}, {14, -9}, {30, 25}, {3, 18}});
+    TScript(Cases, "polygon_clipped", 20, 20)
+        .Path(TOp::Polygon, {{-8, 4}, {14, -9}, {30, 25}, {3, 18}});
     TScript(Cases, "polygon_two_points", 20, 20).Path(TOp::Polygon, {{3, 4}, {15, 12}});
     TScript(Cases, "polygon_flat", 20, 20).Path(TOp::Polygon, {{3, 4}, {9, 8}, {15, 12}});
 }
@@ -234,9 +238,9 @@ void PenStyles(std::vector<TCase>& Cases)
         TPenStyle Style;
     };
     const std::vector<TPoint> Zigzag = {{2, 2}, {9, 2}, {9, 7}, {20, 12}, {3, 25}, {28, 27}};
-    for (const TStyle& S : {TStyle{"dash", psDash}, TStyle{"dot", psDot},
-                            TStyle{"dashdot", psDashDot}, TStyle{"dashdotdot", psDashDotDot},
-                            TStyle{"clear", psClear}}) {
+    for (const TStyle& S :
+         {TStyle{"dash", psDash}, TStyle{"dot", psDot}, TStyle{"dashdot", psDashDot},
+          TStyle{"dashdotdot", psDashDotDot}, TStyle{"clear", psClear}}) {
         const std::string Name = S.Name;
         TScript(Cases, "style_" + Name + "_line", 60, 8).Pen(S.Style).Line(1, 3, 58, 5);
         TScript(Cases, "style_" + Name + "_polyline", 30, 30)
@@ -251,7 +255,9 @@ void PenStyles(std::vector<TCase>& Cases)
             .CanvasDiffers(S.Style == psClear ? NullPenEllipse : "");
         TScript(Cases, "style_" + Name + "_clipped", 30, 8).Pen(S.Style).Line(-17, 3, 40, 4);
     }
-    TScript(Cases, "style_dashdot_ellipse_even", 32, 26).Pen(psDashDot).Box(TOp::Ellipse, 2, 2, 30, 24);
+    TScript(Cases, "style_dashdot_ellipse_even", 32, 26)
+        .Pen(psDashDot)
+        .Box(TOp::Ellipse, 2, 2, 30, 24);
     TScript(Cases, "style_dashdot_ellipse_clipped", 20, 20)
         .Pen(psDashDot)
         .Box(TOp::Ellipse, -9, -4, 14, 27);
@@ -282,7 +288,9 @@ void NotMode(std::vector<TCase>& Cases)
     Script("ellipse_clear_brush").Brush(bsClear).Box(TOp::Ellipse, 3, 4, 26, 25);
     Script("polygon").Path(TOp::Polygon, {{4, 9}, {19, 3}, {27, 17}, {11, 26}});
     Script("polygon_pentagram").Path(TOp::Polygon, {{15, 1}, {23, 27}, {2, 10}, {28, 10}, {7, 27}});
-    Script("dashed_polyline").Pen(psDash, 1, pmNot).Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}});
+    Script("dashed_polyline")
+        .Pen(psDash, 1, pmNot)
+        .Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}});
     Script("wide_line")
         .Pen(psSolid, 3, pmNot)
         .Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}})

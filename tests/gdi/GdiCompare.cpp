@@ -146,8 +146,9 @@ int main(int Argc, char** Argv)
         const QImage Gdi = ReadCase(In, Name);
         if (Gdi.isNull() || Name != Case.Name || Gdi.width() != Case.Width ||
             Gdi.height() != Case.Height) {
-            std::fprintf(stderr, "gdi_compare: the reference has no case %s where expected; "
-                                 "redraw it with gdi_reference\n",
+            std::fprintf(stderr,
+                         "gdi_compare: the reference has no case %s where expected; "
+                         "redraw it with gdi_reference\n",
                          Case.Name.c_str());
             return 1;
         }
@@ -169,7 +170,7 @@ int main(int Argc, char** Argv)
             continue;
         }
         const std::string& Why = !Case.WineDiffers.empty() ? Case.WineDiffers : Case.CanvasDiffers;
-        const char* const Verdict = !Case.WineDiffers.empty()    ? "WINE DIFFERS"
+        const char* const Verdict = !Case.WineDiffers.empty()     ? "WINE DIFFERS"
                                     : !Case.CanvasDiffers.empty() ? "KNOWN DIFFERENCE"
                                                                   : "DIFFERS";
         (Why.empty() ? Failed : Marked)++;

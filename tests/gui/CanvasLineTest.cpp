@@ -155,8 +155,9 @@ TEST(CanvasLine, WidePensStampARoundNibAlongTheLineAndOnItsEnd)
     Expected.insert({21, 10});
     EXPECT_EQ(DrawLine(30, 30, 10, 10, 20, 10, Three), Expected);
     // A width-2 nib covers the pixel and the ones left of and above it.
-    EXPECT_EQ(DrawLine(30, 30, 10, 10, 12, 10, {clBlack, 2, psSolid, pmCopy}),
-              (TPixelSet{{9, 9}, {10, 9}, {11, 9}, {12, 9}, {9, 10}, {10, 10}, {11, 10}, {12, 10}}));
+    EXPECT_EQ(
+        DrawLine(30, 30, 10, 10, 12, 10, {clBlack, 2, psSolid, pmCopy}),
+        (TPixelSet{{9, 9}, {10, 9}, {11, 9}, {12, 9}, {9, 10}, {10, 10}, {11, 10}, {12, 10}}));
     // Width 5 rounds the nib's corners off.
     const TPixelSet Dot = DrawLine(30, 30, 10, 10, 11, 10, {clBlack, 5, psSolid, pmCopy});
     EXPECT_EQ(Dot.size(), 26u);
