@@ -204,22 +204,26 @@ template <class F> void WalkEllipseOutline(const TRect& Box, const TRect& Clip, 
             const int First = std::max(R.Inside.Right, Half), Last = R.Whole.Right - 1;
             if (R.Whole.Empty() || First > Last)
                 continue;
-            const bool SharesMiddle = MirrorX && First == W - 1 - First;
+            // The pixel the middle column shares with the quarter before, if any, is left out.
+            const std::int64_t Count = Last - First + 1;
+            const std::int64_t Shared =
+                MirrorX && First == W - 1 - First ? (Backwards ? 0 : Count - 1) : -1;
             const int RowY = Box.Top + Y;
-            if (RowY < Clip.Top || RowY >= Clip.Bottom) {
-                Step += Last - First + 1 - (SharesMiddle ? 1 : 0);
-                continue;
+            if (RowY >= Clip.Top && RowY < Clip.Bottom) {
+                // Pixel I of the run is at Base + Dir·I; only the visible ones are visited.
+                const std::int64_t X0 = Backwards ? First : Last;
+                const std::int64_t Base = Box.Left + (MirrorX ? W - 1 - X0 : X0);
+                const int Dir = (Backwards ? 1 : -1) * (MirrorX ? -1 : 1);
+                const std::int64_t From =
+                    std::max<std::int64_t>(0, Dir > 0 ? Clip.Left - Base : Base - (Clip.Right - 1));
+                const std::int64_t To = std::min<std::int64_t>(
+                    Count - 1, Dir > 0 ? Clip.Right - 1 - Base : Base - Clip.Left);
+                for (std::int64_t I = From; I <= To; ++I)
+                    if (I != Shared)
+                        Plot(static_cast<int>(Base + Dir * I), RowY,
+                             Step + I - (Shared >= 0 && Shared < I ? 1 : 0));
             }
-            for (int I = 0; I <= Last - First; ++I) {
-                const int X = Backwards ? First + I : Last - I;
-                const int PX = MirrorX ? static_cast<int>(W - 1 - X) : X;
-                if (MirrorX && PX == X)
-                    continue; // the middle column is the quarter before's
-                const int ImageX = Box.Left + PX;
-                if (ImageX >= Clip.Left && ImageX < Clip.Right)
-                    Plot(ImageX, RowY, Step);
-                ++Step;
-            }
+            Step += Count - (Shared >= 0 ? 1 : 0);
         }
     };
     Quarter(false, false, false); // upper right, upwards
@@ -381,8 +385,12 @@ void TCanvas::Ellipse(int AX1, int AY1, int AX2, int AY2)
             Raster::EllipseOutlineRow(Box.Width(), Box.Height(), Y - Y1);
         return {{X1 + R.Whole.Left, X1 + R.Whole.Right}, {X1 + R.Inside.Left, X1 + R.Inside.Right}};
     };
-    // A one-pixel dash pattern runs along the curve, which the rows alone do not give.
-    const bool Styled = Outline && W == 1 && Pen.Style != psSolid;
+    // A one-pixel dash pattern runs along the curve, which the rows alone do not give. Finding
+    // where the dashes fall costs a row of arithmetic for every row of the curve, visible or
+    // not, so an ellipse taller than any screen by far keeps a solid outline.
+    constexpr int MaxDashedHeight = 1 << 16;
+    const bool Styled =
+        Outline && W == 1 && Pen.Style != psSolid && Box.Height() <= MaxDashedHeight;
     const int Top = std::max(Outer.Top, S.Clip.Top), Bottom = std::min(Outer.Bottom, S.Clip.Bottom);
     Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), false, [&](auto& P, auto& B) {
         for (int Y = Top; Y < Bottom; ++Y) {

@@ -288,10 +288,11 @@ TEST(CanvasSafety, NothingIsWrittenOutsideTheBuffer)
     C.Brush.Color = clRed;
     const int Far[] = {INT_MIN, -30000, -1, 0, 6, 12, 13, 30000, INT_MAX};
     for (TPenMode Mode : {pmCopy, pmNot})
-        for (int Width : {1, 2, 9})
+        for (auto [Width, Style] :
+             {std::pair{1, psSolid}, {1, psDashDot}, {2, psSolid}, {9, psSolid}})
             for (int A : Far)
                 for (int Bv : Far) {
-                    C.Pen = {clBlack, Width, psSolid, Mode};
+                    C.Pen = {clBlack, Width, Style, Mode};
                     C.MoveTo(A, Bv);
                     C.LineTo(Bv, A);
                     C.Rectangle(A, Bv, -(Bv / 2), A / 3);
