@@ -340,7 +340,9 @@ void TCanvas::Rectangle(int AX1, int AY1, int AX2, int AY2)
     // The inside starts where the pen, centred on the outline pixels, stops.
     const TRect Inside{X1 + Hi + 1, Y1 + Hi + 1, X2 - 1 + Lo, Y2 - 1 + Lo};
     const bool Simple = W == 1 && Pen.Style == psSolid;
-    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), W > 1, [&](auto& P, auto& B) {
+    // A stroked outline covers pixels twice where a wide nib's stamps overlap and where the
+    // sides of a box one pixel wide or high meet; OutlineBox covers each pixel once.
+    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), !Simple, [&](auto& P, auto& B) {
         if (Fill)
             FillBox(B, S.Clip, Inside);
         if (Simple) {
