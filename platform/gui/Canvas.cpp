@@ -369,23 +369,26 @@ void TCanvas::Ellipse(int AX1, int AY1, int AX2, int AY2)
         return;
     const int W = PenWidth(Pen);
     const int Lo = Raster::NibLo(W), Hi = Lo + W - 1;
-    // Without a pen the brush covers the pixels whose centres lie inside the ellipse inscribed
-    // in the box; a one-pixel pen traces the curve through the centres of the box's outermost
-    // pixels and the brush fills it, outline included (so that in pmNot mode the outline, which
-    // inverts its pixels a second time, leaves them as they were); wide pens are centred on
-    // the ellipse.
+    // A one-pixel pen traces the curve through the centres of the box's outermost pixels and
+    // the brush fills it, outline included (so that in pmNot mode the outline, which inverts
+    // its pixels a second time, leaves them as they were). Without a pen the brush covers the
+    // same pixels, except that a box two pixels wide or high or less loses its last column and
+    // row first, as a rectangle without a pen does. Wide pens are centred on the ellipse.
     const TRect Outer{X1 + Lo, Y1 + Lo, X2 + Hi, Y2 + Hi};
     const TRect InnerBox{X1 + Lo + W, Y1 + Lo + W, X2 + Hi - W, Y2 + Hi - W};
+    const bool Thin = std::min(Box.Width(), Box.Height()) <= 2;
+    const TRect Curve = Outline || !Thin ? Box : TRect{X1, Y1, X2 - 1, Y2 - 1};
     auto Row = [&](int Y) -> Raster::TEllipseOutlineRow {
-        if (!Outline)
-            return {EllipseSpan(Box, Y), EllipseSpan(Box, Y)};
-        if (W > 1)
+        if (W > 1 && Outline)
             return {EllipseSpan(Outer, Y), EllipseSpan(InnerBox, Y)};
-        if (Y < Y1 || Y >= Y2)
+        if (Raster::IsEmpty(Curve) || Y < Curve.Top || Y >= Curve.Bottom)
             return {};
-        const Raster::TEllipseOutlineRow R =
-            Raster::EllipseOutlineRow(Box.Width(), Box.Height(), Y - Y1);
-        return {{X1 + R.Whole.Left, X1 + R.Whole.Right}, {X1 + R.Inside.Left, X1 + R.Inside.Right}};
+        const auto [Whole, Inside] =
+            Raster::EllipseOutlineRow(Curve.Width(), Curve.Height(), Y - Curve.Top);
+        const int L = Curve.Left;
+        if (!Outline)
+            return {{L + Whole.Left, L + Whole.Right}, {L + Whole.Left, L + Whole.Right}};
+        return {{L + Whole.Left, L + Whole.Right}, {L + Inside.Left, L + Inside.Right}};
     };
     // A one-pixel dash pattern runs along the curve, which the rows alone do not give. Finding
     // where the dashes fall costs a row of arithmetic for every row of the curve, visible or

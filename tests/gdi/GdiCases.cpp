@@ -19,8 +19,9 @@ const char* const WidePen =
     "of the one-pixel path, which agrees along the axes and in the round caps but not on "
     "slopes and curves (the program draws with one-pixel pens only)";
 const char* const NullPenEllipse =
-    "without a pen the canvas fills the pixel centres inside the ellipse inscribed in the box; "
-    "GDI leaves out a few that lie within a hundredth of a pixel of its edge";
+    "without a pen GDI leaves out the outermost pixel at each end of the top and bottom rows "
+    "here, which the curve it draws with a pen has; the canvas fills that curve, which "
+    "matches every other size in the table";
 const char* const FlatEllipse =
     "on an ellipse of three rows GDI's flat runs end a few pixels nearer the middle than the "
     "midpoint curve the canvas traces, which matches every other size";
@@ -189,14 +190,21 @@ void Ellipses(std::vector<TCase>& Cases)
             .Brush(bsClear)
             .Box(TOp::Ellipse, 2, 2, 2 + D, 2 + D)
             .WineDiffers(D == 1 ? OneByOne : "");
+        TScript(Cases, "ellipse_" + Num(D) + "_clear_pen", D + 4, D + 4)
+            .Pen(psClear)
+            .Box(TOp::Ellipse, 2, 2, 2 + D, 2 + D);
     }
     const std::initializer_list<TPoint> Boxes = {{20, 7}, {7, 20}, {31, 12}, {12, 31}, {2, 9},
                                                  {9, 2},  {1, 10}, {10, 1},  {25, 24}, {40, 3}};
-    for (const TPoint& S : Boxes)
+    for (const TPoint& S : Boxes) {
         TScript(Cases, "ellipse_" + Num(S.X) + "x" + Num(S.Y), S.X + 4, S.Y + 4)
             .Box(TOp::Ellipse, 2, 2, 2 + S.X, 2 + S.Y)
             .CanvasDiffers(S.Y == 3 ? FlatEllipse : "");
-    TScript(Cases, "ellipse_15_clear_pen", 19, 19).Pen(psClear).Box(TOp::Ellipse, 2, 2, 17, 17);
+        TScript(Cases, "ellipse_" + Num(S.X) + "x" + Num(S.Y) + "_clear_pen", S.X + 4, S.Y + 4)
+            .Pen(psClear)
+            .Box(TOp::Ellipse, 2, 2, 2 + S.X, 2 + S.Y)
+            .CanvasDiffers(S.Y == 3 ? FlatEllipse : "");
+    }
     TScript(Cases, "ellipse_20x9_clear_pen", 24, 13)
         .Pen(psClear)
         .Box(TOp::Ellipse, 2, 2, 22, 11)
@@ -251,8 +259,7 @@ void PenStyles(std::vector<TCase>& Cases)
             .Box(TOp::Rectangle, 2, 2, 27, 21);
         TScript(Cases, "style_" + Name + "_ellipse", 30, 24)
             .Pen(S.Style)
-            .Box(TOp::Ellipse, 2, 2, 27, 21)
-            .CanvasDiffers(S.Style == psClear ? NullPenEllipse : "");
+            .Box(TOp::Ellipse, 2, 2, 27, 21);
         TScript(Cases, "style_" + Name + "_clipped", 30, 8).Pen(S.Style).Line(-17, 3, 40, 4);
     }
     TScript(Cases, "style_dashdot_ellipse_even", 32, 26)

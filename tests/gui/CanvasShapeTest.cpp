@@ -166,6 +166,23 @@ TEST_F(CanvasEllipse, FiveByFiveIsTheRoundedSquare)
     EXPECT_EQ(PixelsOf(B, clBlack), Expected);
 }
 
+TEST_F(CanvasEllipse, WithoutAPenTheBrushCoversWhatPenAndBrushCover)
+{
+    auto Covered = [&](TPenStyle Style, int W, int H) {
+        Fill(B, clWhite);
+        C.Pen.Style = Style;
+        C.Ellipse(1, 2, 1 + W, 2 + H);
+        return PixelsOf(B, clWhite, false);
+    };
+    for (auto [W, H] : {std::pair{3, 3}, {6, 6}, {9, 9}, {14, 14}, {17, 11}, {4, 15}}) {
+        SCOPED_TRACE(testing::Message() << W << "x" << H);
+        EXPECT_EQ(Covered(psClear, W, H), Covered(psSolid, W, H));
+    }
+    // A box two pixels wide or high first loses its last column and row, as a rectangle does.
+    EXPECT_EQ(Covered(psClear, 2, 9), Box(1, 2, 2, 10));
+    EXPECT_TRUE(Covered(psClear, 1, 9).empty());
+}
+
 TEST_F(CanvasEllipse, ClearBrushClearPenAndWidePen)
 {
     C.Brush.Style = bsClear;
