@@ -174,8 +174,9 @@ struct TEllipseOutlineRow {
 };
 // The outline is the ellipse through the centres of the box's outermost pixels, traced as an
 // 8-connected curve the way the midpoint algorithm traces it: where it is flatter than 45°
-// each column takes the row nearest the curve, where it is steeper each row takes the column
-// nearest it, a tie going to the pixel nearer the centre; the 45° pixel belongs to both.
+// each column takes the row that best satisfies the ellipse's equation, where it is steeper
+// each row takes the column that does, a tie going to the pixel nearer the centre; the 45°
+// pixel belongs to both, and a row's pixels run on from its flat part to its steep one.
 TEllipseOutlineRow EllipseOutlineRow(std::int64_t W, std::int64_t H, std::int64_t J);
 
 // The round nib of a pen Width pixels wide, as offsets from the pixel it stands on: the

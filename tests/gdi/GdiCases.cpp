@@ -14,17 +14,14 @@ const char* const InvertedRect =
     "Wine orders the corners first; GDI fills up to, but not including, the right column and "
     "the bottom row, and a rectangle whose right lies left of its left is empty, so the canvas "
     "fills nothing";
+const char* const TallEllipse =
+    "on some ellipses far taller than wide Wine leaves the top and bottom rows out and fills "
+    "brush pixels outside the box; the canvas draws them as Wine draws the same ellipses turned "
+    "on their side, and as every other size";
 const char* const WidePen =
     "GDI widens a wide pen's path into a polygon; the canvas stamps its round nib on each pixel "
     "of the one-pixel path, which agrees along the axes and in the round caps but not on "
     "slopes and curves (the program draws with one-pixel pens only)";
-const char* const NullPenEllipse =
-    "without a pen GDI leaves out the outermost pixel at each end of the top and bottom rows "
-    "here, which the curve it draws with a pen has; the canvas fills that curve, which "
-    "matches every other size in the table";
-const char* const FlatEllipse =
-    "on an ellipse of three rows GDI's flat runs end a few pixels nearer the middle than the "
-    "midpoint curve the canvas traces, which matches every other size";
 
 // Builds one case call by call; the pen and brush start as the table's solid ones.
 class TScript {
@@ -194,21 +191,26 @@ void Ellipses(std::vector<TCase>& Cases)
             .Pen(psClear)
             .Box(TOp::Ellipse, 2, 2, 2 + D, 2 + D);
     }
-    const std::initializer_list<TPoint> Boxes = {{20, 7}, {7, 20}, {31, 12}, {12, 31}, {2, 9},
-                                                 {9, 2},  {1, 10}, {10, 1},  {25, 24}, {40, 3}};
-    for (const TPoint& S : Boxes) {
-        TScript(Cases, "ellipse_" + Num(S.X) + "x" + Num(S.Y), S.X + 4, S.Y + 4)
+    const std::initializer_list<TPoint> Boxes = {
+        {20, 7},  {7, 20}, {31, 12}, {12, 31}, {2, 9},  {9, 2},  {1, 10}, {10, 1},
+        {25, 24}, {40, 3}, {15, 3},  {17, 4},  {30, 5}, {5, 30}, {8, 3},  {26, 6}};
+    // The same turned on their side, where Wine goes wrong.
+    const std::initializer_list<TPoint> Tall = {{3, 15}, {4, 17}, {3, 8}, {6, 26}};
+    auto Script = [&](const TPoint& S, const std::string& Why) {
+        const std::string Name = "ellipse_" + Num(S.X) + "x" + Num(S.Y);
+        TScript(Cases, Name, S.X + 4, S.Y + 4)
             .Box(TOp::Ellipse, 2, 2, 2 + S.X, 2 + S.Y)
-            .CanvasDiffers(S.Y == 3 ? FlatEllipse : "");
-        TScript(Cases, "ellipse_" + Num(S.X) + "x" + Num(S.Y) + "_clear_pen", S.X + 4, S.Y + 4)
+            .WineDiffers(Why);
+        TScript(Cases, Name + "_clear_pen", S.X + 4, S.Y + 4)
             .Pen(psClear)
             .Box(TOp::Ellipse, 2, 2, 2 + S.X, 2 + S.Y)
-            .CanvasDiffers(S.Y == 3 ? FlatEllipse : "");
-    }
-    TScript(Cases, "ellipse_20x9_clear_pen", 24, 13)
-        .Pen(psClear)
-        .Box(TOp::Ellipse, 2, 2, 22, 11)
-        .CanvasDiffers(NullPenEllipse);
+            .WineDiffers(Why);
+    };
+    for (const TPoint& S : Boxes)
+        Script(S, "");
+    for (const TPoint& S : Tall)
+        Script(S, TallEllipse);
+    TScript(Cases, "ellipse_20x9_clear_pen", 24, 13).Pen(psClear).Box(TOp::Ellipse, 2, 2, 22, 11);
     TScript(Cases, "ellipse_inverted", 24, 20).Box(TOp::Ellipse, 20, 16, 3, 2);
     TScript(Cases, "ellipse_clipped", 20, 20).Box(TOp::Ellipse, -9, -4, 14, 27);
 }
