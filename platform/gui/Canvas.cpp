@@ -2,6 +2,7 @@
 
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Raster.h"
+#include "platform/gui/RasterEllipse.h"
 #include "platform/gui/RasterPolygon.h"
 #include "platform/gui/Surface.h"
 

@@ -161,24 +161,6 @@ struct TSpan {
     bool Empty() const { return Left >= Right; }
 };
 
-// The pixels of row J (0 <= J < H) of the box W x H whose centres lie inside the ellipse
-// inscribed in the box, as offsets from the box's left edge. Rows J and H-1-J are equal and
-// each span is centred in the box, so the shape is symmetric in both axes.
-TSpan EllipseRow(std::int64_t W, std::int64_t H, std::int64_t J);
-
-// Row J of the one-pixel outline of the ellipse in the box W x H and what it encloses, as
-// offsets from the box's left edge: the outline is Whole less Inside.
-struct TEllipseOutlineRow {
-    TSpan Whole;
-    TSpan Inside;
-};
-// The outline is the ellipse through the centres of the box's outermost pixels, traced as an
-// 8-connected curve the way the midpoint algorithm traces it: where it is flatter than 45°
-// each column takes the row that best satisfies the ellipse's equation, where it is steeper
-// each row takes the column that does, a tie going to the pixel nearer the centre; the 45°
-// pixel belongs to both, and a row's pixels run on from its flat part to its steep one.
-TEllipseOutlineRow EllipseOutlineRow(std::int64_t W, std::int64_t H, std::int64_t J);
-
 // The round nib of a pen Width pixels wide, as offsets from the pixel it stands on: the
 // ellipse (outline and inside) of the Width x Width box whose top-left corner is Width/2
 // pixels up and left, so an even nib reaches one pixel further up and left than down and

@@ -1,4 +1,4 @@
-#include "platform/gui/Raster.h"
+#include "platform/gui/RasterEllipse.h"
 
 #include <gtest/gtest.h>
 
