@@ -156,23 +156,26 @@ void StrokePath(P& Plot, const TRect& Clip, const TPen& Pen, std::span<const TPo
         }
         return;
     }
+    // Wide pens: each segment's body as GDI widens it, and the round nib on every vertex, which
+    // gives the path round caps and joins.
     const Raster::TNib Nib = Raster::MakeNib(W);
     const int Hi = Nib.Lo + W - 1;
     // Centres this far outside the clip still reach into it.
     const TRect Reach{Clip.Left - Hi, Clip.Top - Hi, Clip.Right - Nib.Lo, Clip.Bottom - Nib.Lo};
-    auto Stamp = [&](int X, int Y, std::int64_t) {
+    for (std::size_t K = 0; K < Segments; ++K) {
+        std::array<TPoint, 4> Quad;
+        if (Raster::WideSegment(Points[K], Points[(K + 1) % N], W, Quad))
+            Raster::FillPolygon(Quad, Clip, [&](int Y, int L, int R) { Plot.Span(Y, L, R); });
+    }
+    for (const TPoint& V : Points) {
+        if (!Reach.Contains(V))
+            continue;
         for (std::size_t K = 0; K < Nib.Rows.size(); ++K) {
-            const int RowY = Y + Nib.Lo + static_cast<int>(K);
+            const int RowY = V.Y + Nib.Lo + static_cast<int>(K);
             if (RowY >= Clip.Top && RowY < Clip.Bottom)
-                EmitSpan(Plot, RowY, {X + Nib.Rows[K].Left, X + Nib.Rows[K].Right}, Clip);
+                EmitSpan(Plot, RowY, {V.X + Nib.Rows[K].Left, V.X + Nib.Rows[K].Right}, Clip);
         }
-    };
-    for (std::size_t K = 0; K < Segments; ++K)
-        Walk(K, Reach, Stamp);
-    // A wide pen covers the end point too: the path ends in a round cap.
-    const TPoint& End = Points[Closed ? 0 : N - 1];
-    if (Reach.Contains(End))
-        Stamp(End.X, End.Y, 0);
+    }
 }
 
 // Row Y of the ellipse filling Box, in image coordinates; empty outside its rows.

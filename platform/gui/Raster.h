@@ -7,6 +7,7 @@
 #include "common/Geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -174,5 +175,12 @@ inline int NibLo(int Width)
     return -(Width / 2);
 }
 TNib MakeNib(int Width);
+
+// The body of a wide pen's segment from A to B, as GDI widens it: the quadrilateral between
+// the end points moved half the width across the line to either side, the move towards the
+// right (positive X) rounded away from the line and the other to the nearest pixel, halves
+// upwards. The nib on each end point rounds it off. End points beyond ±2^29 are first moved
+// along the line to that box, which no image reaches. False when nothing is left to fill.
+bool WideSegment(TPoint A, TPoint B, int Width, std::array<TPoint, 4>& Quad);
 
 } // namespace Raster

@@ -18,10 +18,9 @@ const char* const TallEllipse =
     "on some ellipses far taller than wide Wine leaves the top and bottom rows out and fills "
     "brush pixels outside the box; the canvas draws them as Wine draws the same ellipses turned "
     "on their side, and as every other size";
-const char* const WidePen =
-    "GDI widens a wide pen's path into a polygon; the canvas stamps its round nib on each pixel "
-    "of the one-pixel path, which agrees along the axes and in the round caps but not on "
-    "slopes and curves (the program draws with one-pixel pens only)";
+const char* const WideEllipse =
+    "GDI widens an ellipse's curve the way it widens lines; the canvas draws a wide pen's "
+    "ellipse as the ring between two ellipses (the program draws with one-pixel pens only)";
 
 // Builds one case call by call; the pen and brush start as the table's solid ones.
 class TScript {
@@ -300,10 +299,7 @@ void NotMode(std::vector<TCase>& Cases)
     Script("dashed_polyline")
         .Pen(psDash, 1, pmNot)
         .Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}});
-    Script("wide_line")
-        .Pen(psSolid, 3, pmNot)
-        .Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}})
-        .CanvasDiffers(WidePen);
+    Script("wide_line").Pen(psSolid, 3, pmNot).Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}});
 }
 
 void WidePens(std::vector<TCase>& Cases)
@@ -314,22 +310,19 @@ void WidePens(std::vector<TCase>& Cases)
                                 TPoint{9, 9}, TPoint{-12, -7}})
             TScript(Cases, P + "line_" + Num(E.X) + "_" + Num(E.Y), 33, 33)
                 .Pen(psSolid, W)
-                .Line(16, 16, 16 + E.X, 16 + E.Y)
-                .CanvasDiffers(E.X != 0 && E.Y != 0 ? WidePen : "");
+                .Line(16, 16, 16 + E.X, 16 + E.Y);
         TScript(Cases, P + "short", 10, 10).Pen(psSolid, W).Line(4, 4, 5, 4);
         TScript(Cases, P + "polyline", 30, 30)
             .Pen(psSolid, W)
-            .Path(TOp::Polyline, {{3, 3}, {25, 9}, {6, 24}, {26, 26}})
-            .CanvasDiffers(WidePen);
+            .Path(TOp::Polyline, {{3, 3}, {25, 9}, {6, 24}, {26, 26}});
         TScript(Cases, P + "rect", 24, 20).Pen(psSolid, W).Box(TOp::Rectangle, 3, 3, 20, 16);
         TScript(Cases, P + "ellipse", 24, 20)
             .Pen(psSolid, W)
             .Box(TOp::Ellipse, 3, 3, 20, 16)
-            .CanvasDiffers(WidePen);
+            .CanvasDiffers(WideEllipse);
         TScript(Cases, P + "polygon", 30, 30)
             .Pen(psSolid, W)
-            .Path(TOp::Polygon, {{4, 9}, {19, 3}, {27, 17}, {11, 26}})
-            .CanvasDiffers(WidePen);
+            .Path(TOp::Polygon, {{4, 9}, {19, 3}, {27, 17}, {11, 26}});
     }
 }
 
