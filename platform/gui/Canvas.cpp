@@ -178,22 +178,14 @@ void StrokePath(P& Plot, const TRect& Clip, const TPen& Pen, std::span<const TPo
     }
 }
 
-// Row Y of the ellipse filling Box, in image coordinates; empty outside its rows.
-TSpan EllipseSpan(const TRect& Box, int Y)
-{
-    if (Raster::IsEmpty(Box) || Y < Box.Top || Y >= Box.Bottom)
-        return {};
-    const TSpan S = Raster::EllipseRow(Box.Width(), Box.Height(), Y - Box.Top);
-    return {Box.Left + S.Left, Box.Left + S.Right};
-}
-
 // The one-pixel outline of the ellipse in Box, pixel by pixel anticlockwise from the rightmost
 // pixel of the middle row (the upper one of two), as a dash pattern runs along it: Plot(X, Y,
-// Step) for each visible pixel, Step counting every pixel of the curve from the start. The
+// Step) for each visible pixel, Step counting every pixel of the curve from the start; returns
+// the number of pixels of the whole curve. The
 // upper right quarter runs up row by row, each row from right to left; the other quarters are
 // its mirror images, walked backwards where the mirror reverses the direction, each leaving
 // out the pixels it shares with the quarter before it.
-template <class F> void WalkEllipseOutline(const TRect& Box, const TRect& Clip, F&& Plot)
+template <class F> std::int64_t WalkEllipseOutline(const TRect& Box, const TRect& Clip, F&& Plot)
 {
     const std::int64_t W = Box.Width(), H = Box.Height();
     const int Mid = static_cast<int>((H - 1) / 2), Half = static_cast<int>(W / 2);
@@ -234,6 +226,37 @@ template <class F> void WalkEllipseOutline(const TRect& Box, const TRect& Clip, 
     Quarter(true, false, true);   // upper left, downwards from the top
     Quarter(true, true, false);   // lower left, downwards from the middle
     Quarter(false, true, true);   // lower right, upwards from the bottom
+    return Step;
+}
+
+// A wide pen's outline of the ellipse in Box: the path through the one-pixel curve's pixels
+// in turn, widened as StrokePath widens any path. Only the pixels within the pen's reach of the
+// clip are visited; where the curve leaves that reach the path is broken there.
+template <class P>
+void WidenEllipseOutline(P& Plot, const TRect& Clip, const TPen& Pen, const TRect& Box)
+{
+    const int W = PenWidth(Pen);
+    const TRect Reach{Clip.Left - W, Clip.Top - W, Clip.Right + W, Clip.Bottom + W};
+    std::vector<std::vector<TPoint>> Runs;
+    std::int64_t First = -1, Next = -1;
+    const std::int64_t Total = WalkEllipseOutline(Box, Reach, [&](int X, int Y, std::int64_t I) {
+        if (I != Next)
+            Runs.emplace_back();
+        if (First < 0)
+            First = I;
+        Runs.back().push_back({X, Y});
+        Next = I + 1;
+    });
+    if (Runs.empty())
+        return;
+    // The curve is closed: a run that ends where the first began continues into it.
+    const bool Whole = Runs.size() == 1 && First == 0 && Next == Total;
+    if (Runs.size() > 1 && First == 0 && Next == Total) {
+        Runs.back().insert(Runs.back().end(), Runs[0].begin(), Runs[0].end());
+        Runs.erase(Runs.begin());
+    }
+    for (const std::vector<TPoint>& Run : Runs)
+        StrokePath(Plot, Clip, Pen, Run, Whole);
 }
 
 } // namespace
@@ -371,56 +394,52 @@ void TCanvas::Ellipse(int AX1, int AY1, int AX2, int AY2)
     const bool Fill = Brush.Style == bsSolid, Outline = Pen.Style != psClear;
     if (!Fill && !Outline)
         return;
-    const int W = PenWidth(Pen);
-    const int Lo = Raster::NibLo(W), Hi = Lo + W - 1;
-    // A one-pixel pen traces the curve through the centres of the box's outermost pixels and
-    // the brush fills it, outline included (so that in pmNot mode the outline, which inverts
-    // its pixels a second time, leaves them as they were). Without a pen the brush covers the
-    // same pixels, except that a box two pixels wide or high or less loses its last column and
-    // row first, as a rectangle without a pen does. Wide pens are centred on the ellipse.
-    const TRect Outer{X1 + Lo, Y1 + Lo, X2 + Hi, Y2 + Hi};
-    const TRect InnerBox{X1 + Lo + W, Y1 + Lo + W, X2 + Hi - W, Y2 + Hi - W};
+    // The pen traces the curve through the centres of the box's outermost pixels and the brush
+    // fills it, outline included (so that in pmNot mode the outline, which inverts its pixels a
+    // second time, leaves them as they were). Without a pen the brush covers the same pixels,
+    // except that a box two pixels wide or high or less loses its last column and row first,
+    // as a rectangle without a pen does.
     const bool Thin = std::min(Box.Width(), Box.Height()) <= 2;
     const TRect Curve = Outline || !Thin ? Box : TRect{X1, Y1, X2 - 1, Y2 - 1};
     auto Row = [&](int Y) -> Raster::TEllipseOutlineRow {
-        if (W > 1 && Outline)
-            return {EllipseSpan(Outer, Y), EllipseSpan(InnerBox, Y)};
         if (Raster::IsEmpty(Curve) || Y < Curve.Top || Y >= Curve.Bottom)
             return {};
         const auto [Whole, Inside] =
             Raster::EllipseOutlineRow(Curve.Width(), Curve.Height(), Y - Curve.Top);
         const int L = Curve.Left;
-        if (!Outline)
-            return {{L + Whole.Left, L + Whole.Right}, {L + Whole.Left, L + Whole.Right}};
         return {{L + Whole.Left, L + Whole.Right}, {L + Inside.Left, L + Inside.Right}};
     };
-    // A one-pixel dash pattern runs along the curve, which the rows alone do not give. Finding
-    // where the dashes fall costs a row of arithmetic for every row of the curve, visible or
-    // not, so an ellipse taller than any screen by far keeps a solid outline.
-    constexpr int MaxDashedHeight = 1 << 16;
-    const bool Styled =
-        Outline && W == 1 && Pen.Style != psSolid && Box.Height() <= MaxDashedHeight;
-    const int Top = std::max(Outer.Top, S.Clip.Top), Bottom = std::min(Outer.Bottom, S.Clip.Bottom);
-    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), false, [&](auto& P, auto& B) {
-        for (int Y = Top; Y < Bottom; ++Y) {
-            const auto [Whole, In] = Row(Y);
-            if (Fill)
-                EmitSpan(B, Y, W > 1 ? In : Whole, S.Clip);
-            if (!Outline || Styled)
-                continue;
-            if (In.Empty()) {
-                EmitSpan(P, Y, Whole, S.Clip);
-            } else {
-                EmitSpan(P, Y, {Whole.Left, In.Left}, S.Clip);
-                EmitSpan(P, Y, {In.Right, Whole.Right}, S.Clip);
-            }
-        }
-        if (Styled)
-            WalkEllipseOutline(Box, S.Clip, [&](int X, int Y, std::int64_t I) {
-                if (PatternOn(Pen.Style, I))
-                    P.Pixel(X, Y);
-            });
-    });
+    // A dash pattern runs along the curve, and a wide pen widens the curve as it widens a path
+    // through its pixels in turn: both need the curve pixel by pixel, which costs a row of
+    // arithmetic for every row of the curve, visible or not. An ellipse taller than any screen
+    // by far therefore keeps a solid one-pixel outline.
+    constexpr int MaxWalkedHeight = 1 << 16;
+    const bool Walked =
+        Outline && (PenWidth(Pen) > 1 || Pen.Style != psSolid) && Box.Height() <= MaxWalkedHeight;
+    const int Top = std::max(Y1, S.Clip.Top), Bottom = std::min(Y2, S.Clip.Bottom);
+    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), Walked && PenWidth(Pen) > 1,
+           [&](auto& P, auto& B) {
+               for (int Y = Top; Y < Bottom; ++Y) {
+                   const auto [Whole, In] = Row(Y);
+                   if (Fill)
+                       EmitSpan(B, Y, Whole, S.Clip);
+                   if (!Outline || Walked)
+                       continue;
+                   if (In.Empty()) {
+                       EmitSpan(P, Y, Whole, S.Clip);
+                   } else {
+                       EmitSpan(P, Y, {Whole.Left, In.Left}, S.Clip);
+                       EmitSpan(P, Y, {In.Right, Whole.Right}, S.Clip);
+                   }
+               }
+               if (Walked && PenWidth(Pen) == 1)
+                   WalkEllipseOutline(Box, S.Clip, [&](int X, int Y, std::int64_t I) {
+                       if (PatternOn(Pen.Style, I))
+                           P.Pixel(X, Y);
+                   });
+               else if (Walked)
+                   WidenEllipseOutline(P, S.Clip, Pen, Box);
+           });
 }
 
 void TCanvas::Polygon(std::span<const TPoint> Points)

@@ -1,17 +1,11 @@
 #pragma once
-// Ellipses row by row: the pixel centres inside the ellipse inscribed in a box, and the
-// one-pixel outline GDI traces with what it encloses.
+// Ellipses row by row: the one-pixel outline GDI traces and what it encloses.
 
 #include "platform/gui/Raster.h"
 
 #include <cstdint>
 
 namespace Raster {
-
-// The pixels of row J (0 <= J < H) of the box W x H whose centres lie inside the ellipse
-// inscribed in the box, as offsets from the box's left edge. Rows J and H-1-J are equal and
-// each span is centred in the box, so the shape is symmetric in both axes.
-TSpan EllipseRow(std::int64_t W, std::int64_t H, std::int64_t J);
 
 // Row J of the one-pixel outline of the ellipse in the box W x H and what it encloses, as
 // offsets from the box's left edge: the outline is Whole less Inside.

@@ -98,10 +98,10 @@ private:
     std::vector<std::uint8_t> FBits;
 };
 
-// Runs Body(PenPlot, BrushPlot) with the plotters of Mode. In pmNot mode the fill and the
-// outline each invert what they cover, so a pixel under both comes back as it was, as GDI has
-// it; PenOverlaps says the pen's own stamps may cover a pixel twice (a wide nib), so they go
-// through a mask and the outline inverts each pixel once.
+// Runs Body(PenPlot, BrushPlot) with the plotters of Mode. In pmNot mode a one-pixel outline
+// and the fill each invert what they cover, so a pixel under both comes back as it was, as GDI
+// has it. A wide pen's stamps overlap (PenOverlaps); GDI then inverts the outline and the fill
+// together, each pixel once, so both go through one mask.
 template <class F>
 void Render(const TSurface& S, TPenMode Mode, std::uint32_t PenColor, std::uint32_t BrushColor,
             bool PenOverlaps, F&& Body)
@@ -110,7 +110,7 @@ void Render(const TSurface& S, TPenMode Mode, std::uint32_t PenColor, std::uint3
         TInvert I{S};
         if (PenOverlaps) {
             TMask M(S.Clip);
-            Body(M, I);
+            Body(M, M);
             M.Apply(I);
         } else {
             Body(I, I);

@@ -18,9 +18,6 @@ const char* const TallEllipse =
     "on some ellipses far taller than wide Wine leaves the top and bottom rows out and fills "
     "brush pixels outside the box; the canvas draws them as Wine draws the same ellipses turned "
     "on their side, and as every other size";
-const char* const WideEllipse =
-    "GDI widens an ellipse's curve the way it widens lines; the canvas draws a wide pen's "
-    "ellipse as the ring between two ellipses (the program draws with one-pixel pens only)";
 
 // Builds one case call by call; the pen and brush start as the table's solid ones.
 class TScript {
@@ -28,7 +25,7 @@ public:
     TScript(std::vector<TCase>& Cases, std::string Name, int Width, int Height)
         : FCases(Cases), FIndex(Cases.size())
     {
-        Cases.push_back({std::move(Name), Width, Height, {}, {}, {}});
+        Cases.push_back({std::move(Name), Width, Height, {}, {}});
         Pen();
         Brush();
     }
@@ -73,11 +70,6 @@ public:
     TScript& WineDiffers(std::string Why)
     {
         Case().WineDiffers = std::move(Why);
-        return *this;
-    }
-    TScript& CanvasDiffers(std::string Why)
-    {
-        Case().CanvasDiffers = std::move(Why);
         return *this;
     }
 
@@ -299,6 +291,11 @@ void NotMode(std::vector<TCase>& Cases)
     Script("dashed_polyline")
         .Pen(psDash, 1, pmNot)
         .Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}});
+    Script("wide_ellipse").Pen(psSolid, 3, pmNot).Box(TOp::Ellipse, 3, 4, 26, 25);
+    Script("wide_polygon")
+        .Pen(psSolid, 2, pmNot)
+        .Path(TOp::Polygon, {{4, 9}, {19, 3}, {27, 17}, {11, 26}});
+    Script("wide_rect").Pen(psSolid, 3, pmNot).Box(TOp::Rectangle, 3, 4, 26, 25);
     Script("wide_line").Pen(psSolid, 3, pmNot).Path(TOp::Polyline, {{2, 2}, {27, 20}, {4, 27}});
 }
 
@@ -316,10 +313,10 @@ void WidePens(std::vector<TCase>& Cases)
             .Pen(psSolid, W)
             .Path(TOp::Polyline, {{3, 3}, {25, 9}, {6, 24}, {26, 26}});
         TScript(Cases, P + "rect", 24, 20).Pen(psSolid, W).Box(TOp::Rectangle, 3, 3, 20, 16);
-        TScript(Cases, P + "ellipse", 24, 20)
+        TScript(Cases, P + "ellipse", 24, 20).Pen(psSolid, W).Box(TOp::Ellipse, 3, 3, 20, 16);
+        TScript(Cases, P + "ellipse_clipped", 20, 20)
             .Pen(psSolid, W)
-            .Box(TOp::Ellipse, 3, 3, 20, 16)
-            .CanvasDiffers(WideEllipse);
+            .Box(TOp::Ellipse, -9, -4, 14, 27);
         TScript(Cases, P + "polygon", 30, 30)
             .Pen(psSolid, W)
             .Path(TOp::Polygon, {{4, 9}, {19, 3}, {27, 17}, {11, 26}});

@@ -39,8 +39,6 @@ struct TCase {
     std::vector<TCall> Calls;
     // Set where Wine is known to draw otherwise than Windows: why, and which way the canvas goes.
     std::string WineDiffers;
-    // Set where the canvas knowingly draws otherwise than GDI, and why.
-    std::string CanvasDiffers;
 };
 
 // The colours of the table: on white, the pen and the brush stay apart from each other and from

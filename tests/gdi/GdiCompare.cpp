@@ -1,7 +1,7 @@
 // Draws every case of the table with TCanvas and compares it pixel by pixel with what GDI drew
 // (the file gdi_reference wrote under Wine). Prints each case that differs with its differing
 // pixels and writes a picture of it, magnified: GDI | canvas | difference. Cases marked as
-// Wine differences or as known differences of the canvas are reported but do not fail.
+// Wine differences are reported but do not fail.
 //
 // Usage: gdi_compare REFERENCE_FILE PICTURE_DIR
 
@@ -165,24 +165,20 @@ int main(int Argc, char** Argv)
             }
         if (Count == 0) {
             ++Same;
-            if (!Case.WineDiffers.empty() || !Case.CanvasDiffers.empty())
+            if (!Case.WineDiffers.empty())
                 std::printf("marked but drawn as GDI draws it: %s\n", Case.Name.c_str());
             continue;
         }
-        const std::string& Why = !Case.WineDiffers.empty() ? Case.WineDiffers : Case.CanvasDiffers;
-        const char* const Verdict = !Case.WineDiffers.empty()     ? "WINE DIFFERS"
-                                    : !Case.CanvasDiffers.empty() ? "KNOWN DIFFERENCE"
-                                                                  : "DIFFERS";
-        (Why.empty() ? Failed : Marked)++;
-        std::printf("%s %s: %d pixels differ:%s%s\n", Verdict, Case.Name.c_str(), Count,
-                    Pixels.c_str(), Count > 40 ? " ..." : "");
-        if (!Why.empty())
-            std::printf("  (%s)\n", Why.c_str());
+        const bool Known = !Case.WineDiffers.empty();
+        (Known ? Marked : Failed)++;
+        std::printf("%s %s: %d pixels differ:%s%s\n", Known ? "WINE DIFFERS" : "DIFFERS",
+                    Case.Name.c_str(), Count, Pixels.c_str(), Count > 40 ? " ..." : "");
+        if (Known)
+            std::printf("  (%s)\n", Case.WineDiffers.c_str());
         Picture(Gdi, Canvas).save(PictureDir + "/" + QString::fromStdString(Case.Name) + ".png");
     }
-    std::printf("gdi_compare: %d cases as GDI draws them, %d differ, %d differ where marked "
-                "(Wine known to differ from Windows, or a known difference of the canvas); "
-                "pictures in %s\n",
+    std::printf("gdi_compare: %d cases as GDI draws them, %d differ, %d differ where Wine is "
+                "known to differ from Windows; pictures in %s\n",
                 Same, Failed, Marked, Argv[2]);
     return Failed == 0 ? 0 : 1;
 }

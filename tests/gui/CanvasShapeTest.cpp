@@ -197,12 +197,14 @@ TEST_F(CanvasEllipse, ClearBrushClearPenAndWidePen)
     EXPECT_TRUE(PixelsOf(B, clBlack).empty());
     EXPECT_EQ(PixelsOf(B, clRed).size(), 37u);
 
+    // A wide inverting pen inverts the outline and the fill together, each pixel once; the
+    // widened curve reaches a pixel beyond the box on each side.
     Fill(B, clWhite);
     C.Pen = {clBlack, 3, psSolid, pmNot};
     C.Ellipse(4, 4, 15, 15);
-    const TPixelSet Ring = PixelsOf(B, clBlack);
-    EXPECT_EQ(BoundsOf(Ring), (TRect{3, 3, 16, 16}));
-    EXPECT_TRUE(MirrorSymmetric(Ring));
+    const TPixelSet Shape = PixelsOf(B, clBlack);
+    EXPECT_EQ(Shape, PixelsOf(B, clWhite, false));
+    EXPECT_EQ(BoundsOf(Shape), (TRect{3, 3, 16, 16}));
     C.Ellipse(4, 4, 15, 15);
     EXPECT_TRUE(PixelsOf(B, clWhite, false).empty());
 }
