@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Cross-builds the parts that need no Qt (common, numerics, the ITL reader, the host link, the
 # Windows OS backend, the reference host and their tests) with MinGW-w64 and runs every test
-# that ctest lists under Wine on a virtual display.
+# that ctest lists under Wine on a virtual display. One of them draws the table of drawing
+# cases with GDI; the native build's gdi_compare then draws it with the canvas and compares
+# the two pixel by pixel (pictures of the differences in BUILD_DIR/gdi-pictures).
 #
-# Usage: scripts/wine-tests.sh [BUILD_DIR]        (default: build/win)
+# Usage: scripts/wine-tests.sh [BUILD_DIR [NATIVE_BUILD_DIR]]
+#        (default: build/win, and the directory above BUILD_DIR, already built)
 #
 # Installs nothing. Needs the Debian packages g++-mingw-w64-x86-64 wine wine64 xvfb xauth,
 # besides cmake, make and googletest (whose sources are built with the cross compiler).
@@ -12,6 +15,12 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=$(mkdir -p "${1:-$ROOT/build/win}" && cd "${1:-$ROOT/build/win}" && pwd)
+NATIVE=$(cd "${2:-$BUILD/..}" && pwd)
+COMPARE="$NATIVE/tests/gdi/gdi_compare"
+if [ ! -x "$COMPARE" ]; then
+    echo "wine-tests: $COMPARE is missing; build the native tree in $NATIVE first" >&2
+    exit 1
+fi
 
 missing=()
 for tool in x86_64-w64-mingw32-g++-posix wine xvfb-run xauth cmake; do
@@ -40,6 +49,7 @@ mkdir -p "$WINEPREFIX"
 
 # One virtual display for the whole run: the Wine server started by wineboot keeps the display
 # it found, and windows cannot be created without one.
+status=0
 xvfb-run -a --server-args="-screen 0 1024x768x24" bash -c '
     set -u
     wineserver -p5
@@ -50,4 +60,9 @@ xvfb-run -a --server-args="-screen 0 1024x768x24" bash -c '
     status=$?
     wineserver -k
     exit $status
-' wine-tests "$BUILD"
+' wine-tests "$BUILD" || status=$?
+
+echo "=== the canvas against GDI"
+QT_QPA_PLATFORM=offscreen "$COMPARE" "$BUILD/tests/gdi/gdi-reference.bin" "$BUILD/gdi-pictures" ||
+    status=1
+exit $status

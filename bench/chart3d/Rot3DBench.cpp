@@ -4,9 +4,10 @@
 // - Paint with N marks of code 10 against projecting each point with the integer matrix and
 //   writing its 8 pixels (Floor_ProjectMarks); at most 3x per mark;
 // - BuildDisplayList's scaling of 1,000,000 items of 20 colours, per item.
-// The chart is shown (on whatever platform runs the benchmark), so Paint includes its copy to
-// the window.
+// The chart is shown (on the offscreen platform unless QT_QPA_PLATFORM names another), so
+// Paint includes its copy to the window.
 
+#include "bench/support/FloorReporter.h"
 #include "chart3d/ZYL_Rot3D.h"
 #include "tests/chart3d/StagePicture.h"
 
@@ -140,6 +141,7 @@ BENCHMARK(Build_TwentyColours)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    UseOffscreenPlatform();
     QApplication App(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

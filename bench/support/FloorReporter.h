@@ -1,6 +1,7 @@
 #pragma once
 // Console output of a benchmark run, followed by each measured case set against the floor it
 // is compared with from the same run: the machines are noisy, so only same-run ratios count.
+// Under --benchmark_repetitions the mean and the median are compared as well.
 
 #include <benchmark/benchmark.h>
 
@@ -29,5 +30,10 @@ private:
     std::map<std::string, double> FSeconds;
 };
 
-// Initialises Google Benchmark, runs the cases with Reporter and shuts down.
+// Benchmarks need no display: Qt draws on its offscreen platform unless QT_QPA_PLATFORM names
+// another. Call before the application object is made.
+void UseOffscreenPlatform();
+
+// Initialises Google Benchmark (on the offscreen platform), runs the cases with Reporter and
+// shuts down.
 int RunBenchmarks(int Argc, char** Argv, TFloorReporter& Reporter);

@@ -2,6 +2,7 @@
 
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Raster.h"
+#include "platform/gui/RasterEllipse.h"
 #include "platform/gui/RasterPolygon.h"
 #include "platform/gui/Surface.h"
 
@@ -138,39 +139,124 @@ void StrokePath(P& Plot, const TRect& Clip, const TPen& Pen, std::span<const TPo
         return;
     }
     if (W == 1) {
+        // The dash pattern runs on along the whole path: each segment starts where the one
+        // before left it, a step per pixel along the major axis.
+        std::int64_t Phase = 0;
         for (std::size_t K = 0; K < Segments; ++K) {
             if (Pen.Style == psSolid)
                 Walk(K, Clip, [&](int X, int Y, std::int64_t) { Plot.Pixel(X, Y); });
             else
                 Walk(K, Clip, [&](int X, int Y, std::int64_t I) {
-                    if (PatternOn(Pen.Style, I))
+                    if (PatternOn(Pen.Style, Phase + I))
                         Plot.Pixel(X, Y);
                 });
+            const TPoint& A = Points[K];
+            const TPoint& B = Points[(K + 1) % N];
+            Phase += std::max(std::abs(std::int64_t(B.X) - A.X), std::abs(std::int64_t(B.Y) - A.Y));
         }
         return;
     }
+    // Wide pens: each segment's body as GDI widens it, and the round nib on every vertex, which
+    // gives the path round caps and joins.
     const Raster::TNib Nib = Raster::MakeNib(W);
     const int Hi = Nib.Lo + W - 1;
     // Centres this far outside the clip still reach into it.
     const TRect Reach{Clip.Left - Hi, Clip.Top - Hi, Clip.Right - Nib.Lo, Clip.Bottom - Nib.Lo};
-    auto Stamp = [&](int X, int Y, std::int64_t) {
+    for (std::size_t K = 0; K < Segments; ++K) {
+        std::array<TPoint, 4> Quad;
+        if (Raster::WideSegment(Points[K], Points[(K + 1) % N], W, Quad))
+            Raster::FillPolygon(Quad, Clip, [&](int Y, int L, int R) { Plot.Span(Y, L, R); });
+    }
+    for (const TPoint& V : Points) {
+        if (!Reach.Contains(V))
+            continue;
         for (std::size_t K = 0; K < Nib.Rows.size(); ++K) {
-            const int RowY = Y + Nib.Lo + static_cast<int>(K);
+            const int RowY = V.Y + Nib.Lo + static_cast<int>(K);
             if (RowY >= Clip.Top && RowY < Clip.Bottom)
-                EmitSpan(Plot, RowY, {X + Nib.Rows[K].Left, X + Nib.Rows[K].Right}, Clip);
+                EmitSpan(Plot, RowY, {V.X + Nib.Rows[K].Left, V.X + Nib.Rows[K].Right}, Clip);
         }
-    };
-    for (std::size_t K = 0; K < Segments; ++K)
-        Walk(K, Reach, Stamp);
+    }
 }
 
-// Row Y of the ellipse filling Box, in image coordinates; empty outside its rows.
-TSpan EllipseSpan(const TRect& Box, int Y)
+// The one-pixel outline of the ellipse in Box, pixel by pixel anticlockwise from the rightmost
+// pixel of the middle row (the upper one of two), as a dash pattern runs along it: Plot(X, Y,
+// Step) for each visible pixel, Step counting every pixel of the curve from the start; returns
+// the number of pixels of the whole curve. The
+// upper right quarter runs up row by row, each row from right to left; the other quarters are
+// its mirror images, walked backwards where the mirror reverses the direction, each leaving
+// out the pixels it shares with the quarter before it.
+template <class F> std::int64_t WalkEllipseOutline(const TRect& Box, const TRect& Clip, F&& Plot)
 {
-    if (Raster::IsEmpty(Box) || Y < Box.Top || Y >= Box.Bottom)
-        return {};
-    const TSpan S = Raster::EllipseRow(Box.Width(), Box.Height(), Y - Box.Top);
-    return {Box.Left + S.Left, Box.Left + S.Right};
+    const std::int64_t W = Box.Width(), H = Box.Height();
+    const int Mid = static_cast<int>((H - 1) / 2), Half = static_cast<int>(W / 2);
+    std::int64_t Step = 0;
+    auto Quarter = [&](bool MirrorX, bool MirrorY, bool Backwards) {
+        for (int K = 0; K <= Mid; ++K) {
+            const int J = Backwards ? K : Mid - K;
+            const int Y = MirrorY ? static_cast<int>(H - 1 - J) : J;
+            if (MirrorY && Y == J)
+                continue; // the middle row is the quarter before's
+            const Raster::TEllipseOutlineRow R = Raster::EllipseOutlineRow(W, H, J);
+            const int First = std::max(R.Inside.Right, Half), Last = R.Whole.Right - 1;
+            if (R.Whole.Empty() || First > Last)
+                continue;
+            // The pixel the middle column shares with the quarter before, if any, is left out.
+            const std::int64_t Count = Last - First + 1;
+            const std::int64_t Shared =
+                MirrorX && First == W - 1 - First ? (Backwards ? 0 : Count - 1) : -1;
+            const int RowY = Box.Top + Y;
+            if (RowY >= Clip.Top && RowY < Clip.Bottom) {
+                // Pixel I of the run is at Base + Dir·I; only the visible ones are visited.
+                const std::int64_t X0 = Backwards ? First : Last;
+                const std::int64_t Base = Box.Left + (MirrorX ? W - 1 - X0 : X0);
+                const int Dir = (Backwards ? 1 : -1) * (MirrorX ? -1 : 1);
+                const std::int64_t From =
+                    std::max<std::int64_t>(0, Dir > 0 ? Clip.Left - Base : Base - (Clip.Right - 1));
+                const std::int64_t To = std::min<std::int64_t>(
+                    Count - 1, Dir > 0 ? Clip.Right - 1 - Base : Base - Clip.Left);
+                for (std::int64_t I = From; I <= To; ++I)
+                    if (I != Shared)
+                        Plot(static_cast<int>(Base + Dir * I), RowY,
+                             Step + I - (Shared >= 0 && Shared < I ? 1 : 0));
+            }
+            Step += Count - (Shared >= 0 ? 1 : 0);
+        }
+    };
+    Quarter(false, false, false); // upper right, upwards
+    Quarter(true, false, true);   // upper left, downwards from the top
+    Quarter(true, true, false);   // lower left, downwards from the middle
+    Quarter(false, true, true);   // lower right, upwards from the bottom
+    return Step;
+}
+
+// A wide pen's outline of the ellipse in Box: the path through the one-pixel curve's pixels
+// in turn, widened as StrokePath widens any path. Only the pixels within the pen's reach of the
+// clip are visited; where the curve leaves that reach the path is broken there.
+template <class P>
+void WidenEllipseOutline(P& Plot, const TRect& Clip, const TPen& Pen, const TRect& Box)
+{
+    const int W = PenWidth(Pen);
+    const TRect Reach{Clip.Left - W, Clip.Top - W, Clip.Right + W, Clip.Bottom + W};
+    std::vector<std::vector<TPoint>> Runs;
+    std::int64_t First = -1, Next = -1;
+    const std::int64_t Total = WalkEllipseOutline(Box, Reach, [&](int X, int Y, std::int64_t I) {
+        if (I != Next)
+            Runs.emplace_back();
+        if (First < 0)
+            First = I;
+        Runs.back().push_back({X, Y});
+        Next = I + 1;
+    });
+    if (Runs.empty())
+        return;
+    // The curve is closed: a run that ends where the first began continues into it.
+    const bool Whole = Runs.size() == 1 && First == 0 && Next == Total;
+    if (Runs.size() > 1 && First == 0 && Next == Total) {
+        Runs.back().insert(Runs.back().end(), Runs[0].begin(), Runs[0].end());
+        Runs.erase(Runs.begin());
+    }
+    for (const std::vector<TPoint>& Run : Runs)
+        StrokePath(Plot, Clip, Pen, Run, Whole);
 }
 
 } // namespace
@@ -268,24 +354,31 @@ void TCanvas::Rectangle(int AX1, int AY1, int AX2, int AY2)
         return;
     const bool Fill = Brush.Style == bsSolid;
     if (Pen.Style == psClear) {
+        // Without a pen the box loses its last column and row as well: the brush covers what
+        // the outline's left and top sides would have covered, and the inside.
         if (Fill)
-            Render(S, Pen.Mode, 0, PixelOf(Brush.Color), false,
-                   [&](auto&, auto& B) { FillBox(B, S.Clip, Box); });
+            Render(S, Pen.Mode, 0, PixelOf(Brush.Color), false, [&](auto&, auto& B) {
+                FillBox(B, S.Clip, {X1, Y1, X2 - 1, Y2 - 1});
+            });
         return;
     }
     const int W = PenWidth(Pen);
-    const int Lo = -((W - 1) / 2), Hi = Lo + W - 1;
+    const int Lo = Raster::NibLo(W), Hi = Lo + W - 1;
     // The inside starts where the pen, centred on the outline pixels, stops.
     const TRect Inside{X1 + Hi + 1, Y1 + Hi + 1, X2 - 1 + Lo, Y2 - 1 + Lo};
     const bool Simple = W == 1 && Pen.Style == psSolid;
+    // A stroked outline covers pixels twice where a wide nib's stamps overlap and where the
+    // sides of a box one pixel wide or high meet; OutlineBox covers each pixel once.
     Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), !Simple, [&](auto& P, auto& B) {
         if (Fill)
             FillBox(B, S.Clip, Inside);
         if (Simple) {
             OutlineBox(P, S.Clip, Box);
         } else {
-            const std::array<TPoint, 4> Corners = {TPoint{X1, Y1}, TPoint{X2 - 1, Y1},
-                                                   TPoint{X2 - 1, Y2 - 1}, TPoint{X1, Y2 - 1}};
+            // From the top-right corner anticlockwise (leftwards first), which sets where the
+            // dashes fall.
+            const std::array<TPoint, 4> Corners = {TPoint{X2 - 1, Y1}, TPoint{X1, Y1},
+                                                   TPoint{X1, Y2 - 1}, TPoint{X2 - 1, Y2 - 1}};
             StrokePath(P, S.Clip, Pen, Corners, true);
         }
     });
@@ -301,40 +394,52 @@ void TCanvas::Ellipse(int AX1, int AY1, int AX2, int AY2)
     const bool Fill = Brush.Style == bsSolid, Outline = Pen.Style != psClear;
     if (!Fill && !Outline)
         return;
-    const int W = PenWidth(Pen);
-    const int Lo = -((W - 1) / 2), Hi = Lo + W - 1;
-    // Wide pens are centred on the ellipse; a pen of one pixel is its boundary: the pixels of
-    // the filled shape with a 4-neighbour outside it, a closed curve without double pixels.
-    const TRect Outer{X1 + Lo, Y1 + Lo, X2 + Hi, Y2 + Hi};
-    const TRect InnerBox{X1 + Lo + W, Y1 + Lo + W, X2 + Hi - W, Y2 + Hi - W};
-    auto InnerSpan = [&](int Y) -> TSpan {
-        if (!Outline)
-            return EllipseSpan(Outer, Y);
-        if (W > 1)
-            return EllipseSpan(InnerBox, Y);
-        const TSpan Up = EllipseSpan(Outer, Y - 1), Here = EllipseSpan(Outer, Y),
-                    Down = EllipseSpan(Outer, Y + 1);
-        if (Up.Empty() || Down.Empty())
+    // The pen traces the curve through the centres of the box's outermost pixels and the brush
+    // fills it, outline included (so that in pmNot mode the outline, which inverts its pixels a
+    // second time, leaves them as they were). Without a pen the brush covers the same pixels,
+    // except that a box two pixels wide or high or less loses its last column and row first,
+    // as a rectangle without a pen does.
+    const bool Thin = std::min(Box.Width(), Box.Height()) <= 2;
+    const TRect Curve = Outline || !Thin ? Box : TRect{X1, Y1, X2 - 1, Y2 - 1};
+    auto Row = [&](int Y) -> Raster::TEllipseOutlineRow {
+        if (Raster::IsEmpty(Curve) || Y < Curve.Top || Y >= Curve.Bottom)
             return {};
-        return {std::max({Here.Left + 1, Up.Left, Down.Left}),
-                std::min({Here.Right - 1, Up.Right, Down.Right})};
+        const auto [Whole, Inside] =
+            Raster::EllipseOutlineRow(Curve.Width(), Curve.Height(), Y - Curve.Top);
+        const int L = Curve.Left;
+        return {{L + Whole.Left, L + Whole.Right}, {L + Inside.Left, L + Inside.Right}};
     };
-    const int Top = std::max(Outer.Top, S.Clip.Top), Bottom = std::min(Outer.Bottom, S.Clip.Bottom);
-    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), false, [&](auto& P, auto& B) {
-        for (int Y = Top; Y < Bottom; ++Y) {
-            const TSpan Whole = EllipseSpan(Outer, Y), In = InnerSpan(Y);
-            if (In.Empty()) {
-                EmitSpan(P, Y, Whole, S.Clip);
-                continue;
-            }
-            if (Outline) {
-                EmitSpan(P, Y, {Whole.Left, In.Left}, S.Clip);
-                EmitSpan(P, Y, {In.Right, Whole.Right}, S.Clip);
-            }
-            if (Fill)
-                EmitSpan(B, Y, In, S.Clip);
-        }
-    });
+    // A dash pattern runs along the curve, and a wide pen widens the curve as it widens a path
+    // through its pixels in turn: both need the curve pixel by pixel, which costs a row of
+    // arithmetic for every row of the curve, visible or not. An ellipse taller than any screen
+    // by far therefore keeps a solid one-pixel outline.
+    constexpr int MaxWalkedHeight = 1 << 16;
+    const bool Walked =
+        Outline && (PenWidth(Pen) > 1 || Pen.Style != psSolid) && Box.Height() <= MaxWalkedHeight;
+    const int Top = std::max(Y1, S.Clip.Top), Bottom = std::min(Y2, S.Clip.Bottom);
+    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), Walked && PenWidth(Pen) > 1,
+           [&](auto& P, auto& B) {
+               for (int Y = Top; Y < Bottom; ++Y) {
+                   const auto [Whole, In] = Row(Y);
+                   if (Fill)
+                       EmitSpan(B, Y, Whole, S.Clip);
+                   if (!Outline || Walked)
+                       continue;
+                   if (In.Empty()) {
+                       EmitSpan(P, Y, Whole, S.Clip);
+                   } else {
+                       EmitSpan(P, Y, {Whole.Left, In.Left}, S.Clip);
+                       EmitSpan(P, Y, {In.Right, Whole.Right}, S.Clip);
+                   }
+               }
+               if (Walked && PenWidth(Pen) == 1)
+                   WalkEllipseOutline(Box, S.Clip, [&](int X, int Y, std::int64_t I) {
+                       if (PatternOn(Pen.Style, I))
+                           P.Pixel(X, Y);
+                   });
+               else if (Walked)
+                   WidenEllipseOutline(P, S.Clip, Pen, Box);
+           });
 }
 
 void TCanvas::Polygon(std::span<const TPoint> Points)
@@ -342,11 +447,13 @@ void TCanvas::Polygon(std::span<const TPoint> Points)
     const TSurface S = Surface();
     if (Points.empty() || !S.Bits)
         return;
-    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), true, [&](auto& P, auto& B) {
-        if (Brush.Style == bsSolid)
-            Raster::FillPolygon(Points, S.Clip, [&](int Y, int L, int R) { B.Span(Y, L, R); });
-        StrokePath(P, S.Clip, Pen, Points, true);
-    });
+    Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), PenWidth(Pen) > 1,
+           [&](auto& P, auto& B) {
+               if (Brush.Style == bsSolid)
+                   Raster::FillPolygon(Points, S.Clip,
+                                       [&](int Y, int L, int R) { B.Span(Y, L, R); });
+               StrokePath(P, S.Clip, Pen, Points, true);
+           });
 }
 
 void TCanvas::FillRect(const TRect& R)

@@ -1,9 +1,12 @@
 #pragma once
-// A drawing surface over a 32-bit image that follows the classic GDI pixel rules:
+// A drawing surface over a 32-bit image that follows the classic GDI pixel rules (all of them,
+// and how they are checked against GDI itself, in docs/canvas-gdi.md):
 // - LineTo draws from the pen position up to, but not including, the end point;
 // - Rectangle and Ellipse take (X1, Y1, X2, Y2) with X2, Y2 exclusive, the outline in the pen
 //   and the inside in the brush (nothing inside when the brush is clear);
-// - pen mode pmNot inverts the pixels it touches instead of painting the pen colour;
+// - pen mode pmNot inverts instead of painting: what the brush covers, then what a one-pixel
+//   pen covers, so a pixel under both keeps its colour; a wide pen's outline and the brush
+//   together, each pixel once;
 // - everything is clipped to the image (and to ClipRect when one is set), so any coordinates
 //   are safe.
 // Colours are TColor ($00BBGGRR, system colours with the top bit set) and are converted to the

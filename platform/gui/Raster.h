@@ -7,6 +7,7 @@
 #include "common/Geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -61,11 +62,13 @@ inline TRect Intersect(const TRect& A, const TRect& B)
 }
 
 // The line from (X0, Y0) towards (X1, Y1) without its end pixel. Step i (0 <= i < D, D the
-// longer of the two extents) moves one pixel along the major axis; the minor offset is
-// floor((2·i·M + D) / (2·D)), M the shorter extent, i.e. i·M/D rounded with halves away from
-// the start. This closed form lets the clip choose the first and last visible step directly,
-// so a clipped line has exactly the pixels of the unclipped one. Plot(X, Y, i) gets each
-// visible pixel in order from the start.
+// longer of the two extents) moves one pixel along the major axis; the minor offset is i·M/D
+// (M the shorter extent) rounded to the nearest pixel, and a tie halfway between two pixels
+// goes to the smaller minor coordinate: up for lines that are wider than tall, left for the
+// others. Which pixel a tie takes thus does not depend on the direction the line is drawn in,
+// so a line and its reverse cover the same pixels between their ends. The closed form lets the
+// clip choose the first and last visible step directly, so a clipped line has exactly the
+// pixels of the unclipped one. Plot(X, Y, i) gets each visible pixel in order from the start.
 template <class F> void WalkLine(int X0, int Y0, int X1, int Y1, const TRect& Clip, F&& Plot)
 {
     const std::int64_t DX = std::int64_t(X1) - X0, DY = std::int64_t(Y1) - Y0;
@@ -77,6 +80,9 @@ template <class F> void WalkLine(int X0, int Y0, int X1, int Y1, const TRect& Cl
     const int SMaj = (XMajor ? DX : DY) < 0 ? -1 : 1;
     const int SMin = (XMajor ? DY : DX) < 0 ? -1 : 1;
     const int Maj0 = XMajor ? X0 : Y0, Min0 = XMajor ? Y0 : X0;
+    // Offset = floor((2iM + D - Bias) / 2D): Bias 1 rounds ties down, towards the start,
+    // which is the smaller coordinate when the minor axis increases.
+    const std::int64_t Bias = SMin > 0 ? 1 : 0;
 
     std::int64_t First = 0, Last = D - 1;
     const bool Inside = std::min(X0, X1) >= Clip.Left && std::max(X0, X1) < Clip.Right &&
@@ -94,9 +100,10 @@ template <class F> void WalkLine(int X0, int Y0, int X1, int Y1, const TRect& Cl
             if (MinA > 0 || MinB < 0)
                 return;
         } else {
-            // offset >= MinA  <=>  2iM + D >= 2·MinA·D;  offset <= MinB  <=>  2iM < (2·MinB+1)·D
-            Lo = std::max(Lo, CeilDiv(2 * MinA * D - D, 2 * Wide(M)));
-            Hi = std::min(Hi, FloorDiv((2 * MinB + 1) * D - 1, 2 * Wide(M)));
+            // offset >= MinA  <=>  2iM >= (2·MinA - 1)·D + Bias;
+            // offset <= MinB  <=>  2iM <= (2·MinB + 1)·D + Bias - 1
+            Lo = std::max(Lo, CeilDiv((2 * MinA - 1) * D + Bias, 2 * Wide(M)));
+            Hi = std::min(Hi, FloorDiv((2 * MinB + 1) * D + Bias - 1, 2 * Wide(M)));
         }
         if (Lo > Hi)
             return;
@@ -105,9 +112,9 @@ template <class F> void WalkLine(int X0, int Y0, int X1, int Y1, const TRect& Cl
     }
 
     // Minor offset and remainder of step First; step 0 (the common case) needs no division.
-    std::int64_t Off = 0, Rem = D;
+    std::int64_t Off = 0, Rem = D - Bias;
     if (First > 0) {
-        const Wide Num = 2 * Wide(First) * M + D;
+        const Wide Num = 2 * Wide(First) * M + D - Bias;
         Off = static_cast<std::int64_t>(Num / (2 * D));
         Rem = static_cast<std::int64_t>(Num - Wide(Off) * 2 * D);
     }
@@ -155,17 +162,25 @@ struct TSpan {
     bool Empty() const { return Left >= Right; }
 };
 
-// The pixels of row J (0 <= J < H) of the box W x H whose centres lie inside the ellipse
-// inscribed in the box, as offsets from the box's left edge. Rows J and H-1-J are equal and
-// each span is centred in the box, so the shape is symmetric in both axes.
-TSpan EllipseRow(std::int64_t W, std::int64_t H, std::int64_t J);
-
-// Offsets, relative to the pen's centre pixel, of the round nib of a pen Width pixels wide:
-// a disc of diameter Width, one span per row from Lo to Lo + Width - 1.
+// The round nib of a pen Width pixels wide, as offsets from the pixel it stands on: the
+// ellipse (outline and inside) of the Width x Width box whose top-left corner is Width/2
+// pixels up and left, so an even nib reaches one pixel further up and left than down and
+// right. One span per row from Lo to Lo + Width - 1.
 struct TNib {
     int Lo = 0;
     std::vector<TSpan> Rows; // Rows[k] is the row at offset Lo + k
 };
+inline int NibLo(int Width)
+{
+    return -(Width / 2);
+}
 TNib MakeNib(int Width);
+
+// The body of a wide pen's segment from A to B, as GDI widens it: the quadrilateral between
+// the end points moved half the width across the line to either side, the move towards the
+// right (positive X) rounded away from the line and the other to the nearest pixel, halves
+// upwards. The nib on each end point rounds it off. End points beyond ±2^29 are first moved
+// along the line to that box, which no image reaches. False when nothing is left to fill.
+bool WideSegment(TPoint A, TPoint B, int Width, std::array<TPoint, 4>& Quad);
 
 } // namespace Raster

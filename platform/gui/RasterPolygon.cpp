@@ -24,7 +24,7 @@ bool MakePolygonEdge(TPoint A, TPoint B, int FirstRow, TPolygonEdge& Edge)
         E = R != 0 ? DY - R : 0;
     }
     const std::int64_t StepX = DX >= 0 ? DX / DY : -((-DX + DY - 1) / DY);
-    Edge = {Top, B.Y, A.X + Offset, E, StepX, DX - StepX * DY, DY};
+    Edge = {A.X + Offset, StepX, E, DX - StepX * DY, DY, Top, B.Y};
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Polygon interiors, row by row from an edge table: each edge is set up once (one division)
 // and then stepped from row to row with additions only, so a chart's four-sided faces cost no
-// division, allocation or sort per row.
+// division, allocation or sort per row; between two events (an edge starting or ending) a
+// convex shape's rows are bounded by the same two edges and need no bookkeeping at all.
 
 #include "common/Geometry.h"
 #include "platform/gui/Raster.h"
@@ -17,23 +18,26 @@ namespace Raster {
 // One non-horizontal edge, followed downwards. On row Y its crossing is the first pixel centre
 // at or right of the exact crossing: X = X0 + ceil((Y - Y0)·DX / DY), kept as X and the error
 // E = (X - X0)·DY - (Y - Y0)·DX, 0 <= E < DY.
+// X and E lie apart, so the compiler updates them one by one: stored as one vector, they
+// would stall the next row's loads.
 struct TPolygonEdge {
-    int Top = 0;    // first row it crosses
-    int Bottom = 0; // row after its last
     std::int64_t X = 0;
-    std::int64_t E = 0;
     std::int64_t StepX = 0; // floor(DX / DY)
+    std::int64_t E = 0;
     std::int64_t StepE = 0; // DX - StepX·DY, in [0, DY)
     std::int64_t DY = 1;
+    int Top = 0;    // first row it crosses
+    int Bottom = 0; // row after its last
 
+    // Without a branch: whether the error wraps follows the slope's fraction, which no branch
+    // predictor guesses.
     void Step()
     {
         X += StepX;
         E -= StepE;
-        if (E < 0) {
-            ++X;
-            E += DY;
-        }
+        const std::int64_t Wrapped = E < 0 ? 1 : 0;
+        X += Wrapped;
+        E += DY & -Wrapped;
     }
 };
 
@@ -83,30 +87,52 @@ template <class F> void FillPolygon(std::span<const TPoint> Points, const TRect&
     int Bottom = Clip.Top;
     for (std::size_t K = 0; K < Count; ++K)
         Bottom = std::max(Bottom, std::min(Edges[K].Bottom, Clip.Bottom));
+    auto Emit = [&](int Y, std::int64_t Left, std::int64_t Right) {
+        const std::int64_t L = std::max<std::int64_t>(Left, Clip.Left);
+        const std::int64_t R = std::min<std::int64_t>(Right, Clip.Right);
+        if (L < R)
+            Fill(Y, static_cast<int>(L), static_cast<int>(R));
+    };
     std::size_t Begin = 0, End = 0; // Edges[Begin, End) have started
-    for (int Y = Edges[0].Top; Y < Bottom; ++Y) {
-        while (End < Count && Edges[End].Top == Y)
+    int Y = Edges[0].Top;
+    while (Y < Bottom) {
+        while (End < Count && Edges[End].Top <= Y)
             ++End;
-        std::size_t Active = 0;
+        while (Begin < End && Edges[Begin].Bottom <= Y)
+            ++Begin;
+        const int NextStart = End < Count ? Edges[End].Top : Bottom;
+        std::size_t Active = 0, First = 0, Second = 0;
+        for (std::size_t K = Begin; K < End; ++K)
+            if (Edges[K].Bottom > Y)
+                (Active++ == 0 ? First : Second) = K;
+        if (Active == 2) {
+            // The same two edges bound every row until one of them ends or another starts;
+            // which one is left may change only where they cross.
+            TPolygonEdge &A = Edges[First], &B = Edges[Second];
+            const int Stop = std::min({A.Bottom, B.Bottom, NextStart, Bottom});
+            for (; Y < Stop; ++Y) {
+                Emit(Y, std::min(A.X, B.X), std::max(A.X, B.X));
+                A.Step();
+                B.Step();
+            }
+            continue;
+        }
+        // Any other number of crossings: sorted by X, inside between the 1st and 2nd, the 3rd
+        // and 4th, and so on.
+        Active = 0;
         for (std::size_t K = Begin; K < End; ++K) {
             TPolygonEdge& Edge = Edges[K];
             if (Y >= Edge.Bottom)
                 continue;
-            // Insertion by X: a convex polygon has two crossings, so this is one comparison.
             std::size_t At = Active++;
             for (; At > 0 && Xs[At - 1] > Edge.X; --At)
                 Xs[At] = Xs[At - 1];
             Xs[At] = Edge.X;
             Edge.Step();
         }
-        while (Begin < End && Edges[Begin].Bottom <= Y + 1)
-            ++Begin;
-        for (std::size_t K = 0; K + 1 < Active; K += 2) {
-            const std::int64_t L = std::max<std::int64_t>(Xs[K], Clip.Left);
-            const std::int64_t R = std::min<std::int64_t>(Xs[K + 1], Clip.Right);
-            if (L < R)
-                Fill(Y, static_cast<int>(L), static_cast<int>(R));
-        }
+        for (std::size_t K = 0; K + 1 < Active; K += 2)
+            Emit(Y, Xs[K], Xs[K + 1]);
+        ++Y;
     }
 }
 

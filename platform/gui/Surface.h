@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <vector>
 
 struct TSurface {
@@ -35,7 +36,17 @@ struct TPaint {
     void Pixel(int X, int Y) const { S.Row(Y)[X] = Color; }
     void Span(int Y, int Left, int Right) const
     {
-        std::fill(S.Row(Y) + Left, S.Row(Y) + Right, Color);
+        std::uint32_t* const From = S.Row(Y) + Left;
+        // The C library's wide fill is vectorised for the processor it runs on, a plain loop
+        // only for the one the program was built for; short spans are not worth the call.
+        constexpr int LibraryFillFrom = 16;
+        if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t))
+            if (Right - Left >= LibraryFillFrom) {
+                std::wmemset(reinterpret_cast<wchar_t*>(From), static_cast<wchar_t>(Color),
+                             static_cast<std::size_t>(Right - Left));
+                return;
+            }
+        std::fill(From, S.Row(Y) + Right, Color);
     }
 };
 
@@ -87,20 +98,21 @@ private:
     std::vector<std::uint8_t> FBits;
 };
 
-// Runs Body(PenPlot, BrushPlot) with the plotters of Mode. In pmNot mode the whole call
-// inverts what it covers; Overlaps says its parts may cover a pixel twice, which then goes
-// through a mask so the pixel is inverted once.
+// Runs Body(PenPlot, BrushPlot) with the plotters of Mode. In pmNot mode a one-pixel outline
+// and the fill each invert what they cover, so a pixel under both comes back as it was, as GDI
+// has it. A wide pen's stamps overlap (PenOverlaps); GDI then inverts the outline and the fill
+// together, each pixel once, so both go through one mask.
 template <class F>
 void Render(const TSurface& S, TPenMode Mode, std::uint32_t PenColor, std::uint32_t BrushColor,
-            bool Overlaps, F&& Body)
+            bool PenOverlaps, F&& Body)
 {
     if (Mode == pmNot) {
-        if (Overlaps) {
+        TInvert I{S};
+        if (PenOverlaps) {
             TMask M(S.Clip);
             Body(M, M);
-            M.Apply(TInvert{S});
+            M.Apply(I);
         } else {
-            TInvert I{S};
             Body(I, I);
         }
     } else {

@@ -189,8 +189,11 @@ TEST(DrawMark, MarksAtTheEdgeShowTheirVisiblePart)
 
 TEST(DrawMark, InvertingPenInvertsTheMarkWhereItsStrokesDoNotCross)
 {
-    // Strokes that share pixels invert them twice: the legs at the centre, crossing lines.
-    const std::set<int> Crossing = {20, 21, 22, 23, 37, 38, 39, 48, 49, 50, 51};
+    // Strokes that share pixels invert them twice: the legs at the centre, crossing lines, the
+    // sides of a narrow polygon near its tips, and the outline of a filled polygon or ellipse
+    // over its fill.
+    const std::set<int> Crossing = {14, 15, 20, 21, 22, 23, 24, 26, 28, 29, 30, 31, 32, 33, 34, 35,
+                                    36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
     for (const TMarkShape& Shape : MarkShapes)
         for (auto [X, Y] : {std::pair{10, 10}, {0, 1}, {19, 20}}) {
             SCOPED_TRACE(testing::Message() << Shape.Mark << " at " << X << "," << Y);
@@ -249,7 +252,7 @@ TEST(DrawMark, WidePenAndClearBrush)
     DrawMark(Wide.Canvas(), 10, 10, 10);
     const TPixelSet ThinInk = PixelsOf(Thin.B, Ink), WideInk = PixelsOf(Wide, Ink);
     EXPECT_EQ(BoundsOf(WideInk), (TRect{8, 8, 13, 13}));
-    EXPECT_EQ(WideInk.size(), 25u);
+    EXPECT_EQ(WideInk.size(), 21u); // the round nib leaves the four corners out
     EXPECT_LT(ThinInk.size(), WideInk.size());
     EXPECT_TRUE(std::includes(WideInk.begin(), WideInk.end(), ThinInk.begin(), ThinInk.end()));
 }

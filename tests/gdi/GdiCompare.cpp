@@ -146,8 +146,9 @@ int main(int Argc, char** Argv)
         const QImage Gdi = ReadCase(In, Name);
         if (Gdi.isNull() || Name != Case.Name || Gdi.width() != Case.Width ||
             Gdi.height() != Case.Height) {
-            std::fprintf(stderr, "gdi_compare: the reference has no case %s where expected; "
-                                 "redraw it with gdi_reference\n",
+            std::fprintf(stderr,
+                         "gdi_compare: the reference has no case %s where expected; "
+                         "redraw it with gdi_reference\n",
                          Case.Name.c_str());
             return 1;
         }
@@ -164,6 +165,8 @@ int main(int Argc, char** Argv)
             }
         if (Count == 0) {
             ++Same;
+            if (!Case.WineDiffers.empty())
+                std::printf("marked but drawn as GDI draws it: %s\n", Case.Name.c_str());
             continue;
         }
         const bool Known = !Case.WineDiffers.empty();

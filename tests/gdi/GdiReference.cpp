@@ -6,10 +6,9 @@
 
 #include "tests/gdi/GdiCases.h"
 
-#include <windows.h>
-
 #include <cstdio>
 #include <cstring>
+#include <windows.h>
 
 using namespace GdiCases;
 

@@ -52,10 +52,18 @@ TEST(CanvasLine, EveryDirectionLeavesOutTheEndAndStaysWithinHalfAPixel)
 
 TEST(CanvasLine, ExactPixelsOfShallowAndSteepLines)
 {
-    // Halfway ties round away from the start.
-    EXPECT_EQ(DrawLine(10, 10, 0, 0, 4, 2), (TPixelSet{{0, 0}, {1, 1}, {2, 1}, {3, 2}}));
-    EXPECT_EQ(DrawLine(10, 10, 0, 0, 2, 4), (TPixelSet{{0, 0}, {1, 1}, {1, 2}, {2, 3}}));
+    // Halfway ties go up for wide lines and left for tall ones, whichever way they are drawn.
+    EXPECT_EQ(DrawLine(10, 10, 0, 0, 4, 2), (TPixelSet{{0, 0}, {1, 0}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(DrawLine(10, 10, 0, 0, 2, 4), (TPixelSet{{0, 0}, {0, 1}, {1, 2}, {1, 3}}));
     EXPECT_EQ(DrawLine(10, 10, 4, 2, 0, 0), (TPixelSet{{4, 2}, {3, 1}, {2, 1}, {1, 0}}));
+    EXPECT_EQ(DrawLine(10, 10, 2, 4, 0, 0), (TPixelSet{{2, 4}, {1, 3}, {1, 2}, {0, 1}}));
+    EXPECT_EQ(DrawLine(10, 10, 4, 0, 0, 2), (TPixelSet{{4, 0}, {3, 0}, {2, 1}, {1, 1}}));
+    EXPECT_EQ(DrawLine(10, 10, 0, 2, 4, 0), (TPixelSet{{0, 2}, {1, 1}, {2, 1}, {3, 0}}));
+    // A line and its reverse cover the same pixels between their ends.
+    TPixelSet Forward = DrawLine(20, 16, 2, 5, 14, 11), Back = DrawLine(20, 16, 14, 11, 2, 5);
+    EXPECT_TRUE(Forward.count({3, 5}));
+    EXPECT_EQ(Forward.erase({2, 5}) + Back.erase({14, 11}), 2u);
+    EXPECT_EQ(Forward, Back);
     EXPECT_EQ(DrawLine(10, 10, 1, 5, 6, 5), (TPixelSet{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
     EXPECT_TRUE(DrawLine(10, 10, 3, 3, 3, 3).empty());
 }
@@ -123,20 +131,36 @@ TEST(CanvasLine, DashPatternsAndClearPen)
     EXPECT_TRUE(DrawLine(20, 3, 0, 0, 12, 0, {clBlack, 1, psClear, pmCopy}).empty());
 }
 
-TEST(CanvasLine, WidePensStampARoundNibAlongTheLine)
+TEST(CanvasLine, DashPatternRunsOnAcrossThePathsVertices)
 {
+    TBitmap B(10, 12);
+    Fill(B, clWhite);
+    B.Canvas().Pen = {clBlack, 1, psDot, pmCopy};
+    const TPoint Path[] = {{0, 0}, {4, 0}, {4, 10}};
+    B.Canvas().Polyline(Path);
+    // Three on, three off, counted along the whole path: the corner falls in a gap.
+    EXPECT_EQ(PixelsOf(B, clBlack),
+              (TPixelSet{{0, 0}, {1, 0}, {2, 0}, {4, 2}, {4, 3}, {4, 4}, {4, 8}, {4, 9}}));
+}
+
+TEST(CanvasLine, WidePensStampARoundNibAlongTheLineAndOnItsEnd)
+{
+    // The nib of three is the ellipse of a 3x3 box, a plus: the ends come out round.
     const TPen Three{clBlack, 3, psSolid, pmCopy};
     TPixelSet Expected;
-    for (int X = 9; X <= 20; ++X)
+    for (int X = 10; X <= 20; ++X)
         for (int Y = 9; Y <= 11; ++Y)
             Expected.insert({X, Y});
+    Expected.insert({9, 10});
+    Expected.insert({21, 10});
     EXPECT_EQ(DrawLine(30, 30, 10, 10, 20, 10, Three), Expected);
-    // A width-2 line covers the centre pixel and the one right/below of it.
-    EXPECT_EQ(DrawLine(30, 30, 10, 10, 12, 10, {clBlack, 2, psSolid, pmCopy}),
-              (TPixelSet{{10, 10}, {11, 10}, {12, 10}, {10, 11}, {11, 11}, {12, 11}}));
+    // A width-2 nib covers the pixel and the ones left of and above it.
+    EXPECT_EQ(
+        DrawLine(30, 30, 10, 10, 12, 10, {clBlack, 2, psSolid, pmCopy}),
+        (TPixelSet{{9, 9}, {10, 9}, {11, 9}, {12, 9}, {9, 10}, {10, 10}, {11, 10}, {12, 10}}));
     // Width 5 rounds the nib's corners off.
     const TPixelSet Dot = DrawLine(30, 30, 10, 10, 11, 10, {clBlack, 5, psSolid, pmCopy});
-    EXPECT_EQ(Dot.size(), 21u);
+    EXPECT_EQ(Dot.size(), 26u);
     EXPECT_FALSE(Dot.count({8, 8}));
     // Wide lines near the edge are clipped, not shifted.
     EXPECT_EQ(DrawLine(5, 5, -10, 0, 10, 0, Three).size(), 10u);

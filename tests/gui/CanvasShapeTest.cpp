@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 using namespace PixelTest;
 
@@ -68,6 +70,15 @@ TEST_F(CanvasRectangle, ClearBrushLeavesTheInsideAlone)
     C.Brush.Style = bsClear;
     C.Rectangle(2, 3, 7, 9);
     EXPECT_EQ(PixelsOf(B, clWhite, false), Border(2, 3, 7, 9));
+}
+
+TEST_F(CanvasRectangle, ClearPenLeavesOutTheLastColumnAndRow)
+{
+    C.Pen.Style = psClear;
+    C.Rectangle(2, 3, 7, 9);
+    EXPECT_EQ(PixelsOf(B, clWhite, false), Box(2, 3, 6, 8));
+    C.Rectangle(10, 10, 11, 11); // one pixel less each way: nothing
+    EXPECT_EQ(PixelsOf(B, clWhite, false), Box(2, 3, 6, 8));
 }
 
 TEST_F(CanvasRectangle, ThinAndEmptyRectangles)
@@ -155,6 +166,23 @@ TEST_F(CanvasEllipse, FiveByFiveIsTheRoundedSquare)
     EXPECT_EQ(PixelsOf(B, clBlack), Expected);
 }
 
+TEST_F(CanvasEllipse, WithoutAPenTheBrushCoversWhatPenAndBrushCover)
+{
+    auto Covered = [&](TPenStyle Style, int W, int H) {
+        Fill(B, clWhite);
+        C.Pen.Style = Style;
+        C.Ellipse(1, 2, 1 + W, 2 + H);
+        return PixelsOf(B, clWhite, false);
+    };
+    for (auto [W, H] : {std::pair{3, 3}, {6, 6}, {9, 9}, {14, 14}, {17, 11}, {4, 15}}) {
+        SCOPED_TRACE(testing::Message() << W << "x" << H);
+        EXPECT_EQ(Covered(psClear, W, H), Covered(psSolid, W, H));
+    }
+    // A box two pixels wide or high first loses its last column and row, as a rectangle does.
+    EXPECT_EQ(Covered(psClear, 2, 9), Box(1, 2, 2, 10));
+    EXPECT_TRUE(Covered(psClear, 1, 9).empty());
+}
+
 TEST_F(CanvasEllipse, ClearBrushClearPenAndWidePen)
 {
     C.Brush.Style = bsClear;
@@ -169,12 +197,14 @@ TEST_F(CanvasEllipse, ClearBrushClearPenAndWidePen)
     EXPECT_TRUE(PixelsOf(B, clBlack).empty());
     EXPECT_EQ(PixelsOf(B, clRed).size(), 37u);
 
+    // A wide inverting pen inverts the outline and the fill together, each pixel once; the
+    // widened curve reaches a pixel beyond the box on each side.
     Fill(B, clWhite);
     C.Pen = {clBlack, 3, psSolid, pmNot};
     C.Ellipse(4, 4, 15, 15);
-    const TPixelSet Ring = PixelsOf(B, clBlack);
-    EXPECT_EQ(BoundsOf(Ring), (TRect{3, 3, 16, 16}));
-    EXPECT_TRUE(MirrorSymmetric(Ring));
+    const TPixelSet Shape = PixelsOf(B, clBlack);
+    EXPECT_EQ(Shape, PixelsOf(B, clWhite, false));
+    EXPECT_EQ(BoundsOf(Shape), (TRect{3, 3, 16, 16}));
     C.Ellipse(4, 4, 15, 15);
     EXPECT_TRUE(PixelsOf(B, clWhite, false).empty());
 }
@@ -216,6 +246,32 @@ TEST_F(CanvasPolygon, InvertingPolygonTouchesEachPixelOnce)
     EXPECT_TRUE(PixelsOf(B, clWhite, false).empty());
 }
 
+// In pmNot mode the fill inverts its pixels and then the outline inverts its own, so where the
+// two overlap the picture comes back as it was.
+TEST_F(ShapeFixture, InvertingShapesInvertTheFillAndThenTheOutline)
+{
+    const TPoint Face[] = {{3, 7}, {14, 2}, {18, 12}, {7, 18}};
+    auto Drawn = [&](TPenStyle PenStyle, TBrushStyle BrushStyle, TPenMode Mode, bool Polygon) {
+        Fill(B, clWhite);
+        C.Pen = {clBlack, 1, PenStyle, Mode};
+        C.Brush = {clBlack, BrushStyle};
+        if (Polygon)
+            C.Polygon(Face);
+        else
+            C.Ellipse(2, 3, 17, 16);
+        return PixelsOf(B, clBlack);
+    };
+    for (bool Polygon : {true, false}) {
+        SCOPED_TRACE(Polygon ? "polygon" : "ellipse");
+        const TPixelSet Fill = Drawn(psClear, bsSolid, pmCopy, Polygon);
+        const TPixelSet Outline = Drawn(psSolid, bsClear, pmCopy, Polygon);
+        TPixelSet Once;
+        std::set_symmetric_difference(Fill.begin(), Fill.end(), Outline.begin(), Outline.end(),
+                                      std::inserter(Once, Once.end()));
+        EXPECT_EQ(Drawn(psSolid, bsSolid, pmNot, Polygon), Once);
+    }
+}
+
 TEST_F(ShapeFixture, EveryPrimitiveRespectsTheClipRect)
 {
     C.SetClipRect({5, 6, 12, 10});
@@ -251,10 +307,11 @@ TEST(CanvasSafety, NothingIsWrittenOutsideTheBuffer)
     C.Brush.Color = clRed;
     const int Far[] = {INT_MIN, -30000, -1, 0, 6, 12, 13, 30000, INT_MAX};
     for (TPenMode Mode : {pmCopy, pmNot})
-        for (int Width : {1, 2, 9})
+        for (auto [Width, Style] :
+             {std::pair{1, psSolid}, {1, psDashDot}, {2, psSolid}, {9, psSolid}})
             for (int A : Far)
                 for (int Bv : Far) {
-                    C.Pen = {clBlack, Width, psSolid, Mode};
+                    C.Pen = {clBlack, Width, Style, Mode};
                     C.MoveTo(A, Bv);
                     C.LineTo(Bv, A);
                     C.Rectangle(A, Bv, -(Bv / 2), A / 3);

@@ -61,13 +61,13 @@ TEST(RasterPolygon, FillsThePixelCentresInsideByTheEvenOddRule)
 {
     const TRect Clip{0, 0, 40, 32};
     const std::vector<std::vector<TPoint>> Shapes = {
-        {{4, 9}, {19, 3}, {27, 17}, {11, 26}},                           // a cube face
-        {{15, 1}, {23, 27}, {2, 10}, {28, 10}, {7, 27}},                 // pentagram: a hole
-        {{2, 3}, {27, 24}, {27, 3}, {2, 24}},                            // bow tie
+        {{4, 9}, {19, 3}, {27, 17}, {11, 26}},                                // a cube face
+        {{15, 1}, {23, 27}, {2, 10}, {28, 10}, {7, 27}},                      // pentagram: a hole
+        {{2, 3}, {27, 24}, {27, 3}, {2, 24}},                                 // bow tie
         {{2, 14}, {14, 2}, {26, 14}, {18, 14}, {18, 27}, {10, 27}, {10, 14}}, // concave arrow
-        {{5, 5}, {30, 5}, {30, 5}, {5, 20}},                             // repeated vertex
-        {{3, 4}, {9, 8}, {15, 12}},                                      // no area
-        {{-8, 4}, {14, -9}, {50, 25}, {3, 40}},                          // clipped all round
+        {{5, 5}, {30, 5}, {30, 5}, {5, 20}},                                  // repeated vertex
+        {{3, 4}, {9, 8}, {15, 12}},                                           // no area
+        {{-8, 4}, {14, -9}, {50, 25}, {3, 40}},                               // clipped all round
     };
     for (const auto& P : Shapes)
         EXPECT_EQ(Filled(P, Clip), Expected(P, Clip)) << P[0].X << "," << P[0].Y;
