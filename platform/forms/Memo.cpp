@@ -2,10 +2,41 @@
 
 #include "platform/forms/PopupMenu.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 
-TMemo::TMemo(TComponent* AOwner, QWidget* Parent) : QPlainTextEdit(Parent), TComponent(AOwner)
+#include <optional>
+
+namespace {
+
+// While QPlainTextEdit is built it lays out a placeholder document in the application's
+// default font, which loads that font's engine at start-up although no window of the program
+// draws with it. For that moment the default is the parent's font, which the memo needs anyway.
+std::optional<QFont> DefaultFontDuringBuild;
+
+QWidget* LendParentFont(QWidget* Parent)
 {
+    if (Parent && qApp) {
+        DefaultFontDuringBuild = QApplication::font();
+        QApplication::setFont(Parent->font());
+    }
+    return Parent;
+}
+
+void ReturnDefaultFont()
+{
+    if (DefaultFontDuringBuild) {
+        QApplication::setFont(*DefaultFontDuringBuild);
+        DefaultFontDuringBuild.reset();
+    }
+}
+
+} // namespace
+
+TMemo::TMemo(TComponent* AOwner, QWidget* Parent)
+    : QPlainTextEdit(LendParentFont(Parent)), TComponent(AOwner)
+{
+    ReturnDefaultFont();
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

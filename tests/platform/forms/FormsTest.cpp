@@ -135,6 +135,21 @@ TEST(TForm, OnActivateRunsOnlyWhenActivationComesFromAnotherForm)
     EXPECT_EQ(Activations, 2);
 }
 
+TEST(TMemo, TakesItsParentsFontAndLeavesTheApplicationsDefaultAsItWas)
+{
+    const QFont Default = QApplication::font();
+    TForm Form(nullptr);
+    QFont FormFont(QStringLiteral("Liberation Mono"));
+    FormFont.setPixelSize(17);
+    Form.setFont(FormFont);
+    auto* Memo = new TMemo(&Form, &Form);
+    EXPECT_EQ(QApplication::font(), Default);
+    EXPECT_EQ(Memo->font(), FormFont);
+    EXPECT_EQ(Memo->document()->defaultFont(), FormFont);
+    TMemo Orphan(nullptr, nullptr);
+    EXPECT_EQ(QApplication::font(), Default);
+}
+
 TEST(TForm, KeyPreviewSeesTypedCharactersBeforeTheControl)
 {
     TForm Form(nullptr);
