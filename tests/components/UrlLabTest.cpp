@@ -1,6 +1,6 @@
 #include "common/Exceptions.h"
 #include "components/ZYL_urllab.h"
-#include "tests/gui/PixelTestUtil.h"
+#include "tests/platform/gui/PixelTestUtil.h"
 
 #include <QEnterEvent>
 #include <QTest>

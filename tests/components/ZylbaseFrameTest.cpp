@@ -1,6 +1,6 @@
 #include "components/ZYL_zylbase.h"
 #include "platform/gui/Bitmap.h"
-#include "tests/gui/PixelTestUtil.h"
+#include "tests/platform/gui/PixelTestUtil.h"
 
 #include <gtest/gtest.h>
 

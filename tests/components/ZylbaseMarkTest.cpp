@@ -1,7 +1,7 @@
 #include "common/Exceptions.h"
 #include "components/ZYL_zylbase.h"
 #include "platform/gui/Bitmap.h"
-#include "tests/gui/PixelTestUtil.h"
+#include "tests/platform/gui/PixelTestUtil.h"
 
 #include <gtest/gtest.h>
 

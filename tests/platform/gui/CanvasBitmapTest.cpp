@@ -1,5 +1,5 @@
 #include "platform/gui/Bitmap.h"
-#include "tests/gui/PixelTestUtil.h"
+#include "tests/platform/gui/PixelTestUtil.h"
 
 #include <gtest/gtest.h>
 

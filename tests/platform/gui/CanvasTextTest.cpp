@@ -1,6 +1,6 @@
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Fonts.h"
-#include "tests/gui/PixelTestUtil.h"
+#include "tests/platform/gui/PixelTestUtil.h"
 
 #include <QFontInfo>
 
