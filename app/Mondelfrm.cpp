@@ -418,16 +418,13 @@ std::string TFrmMondel::Explanation(const std::string& Key)
                                             FStage >= 2 ? FShares : std::vector<std::string>{});
 }
 
-// Characters the form answers whichever control has the focus; none is consumed.
+// The hidden shortcut, whichever control has the focus; the character is not consumed. The view
+// keys, which type no character, are window shortcuts (ViewKeys.h).
 void TFrmMondel::FormKeyPress(TObject*, char& Key)
 {
     constexpr char CtrlG = 7;
-    static constexpr std::array<std::pair<char, void (TFrmMondel::*)()>, 1> Keys = {{
-        {CtrlG, &TFrmMondel::JumpToLastStage},
-    }};
-    for (const auto& [Typed, Action] : Keys)
-        if (Key == Typed)
-            (this->*Action)();
+    if (Key == CtrlG)
+        JumpToLastStage();
 }
 
 void TFrmMondel::FormResize(TObject*)
