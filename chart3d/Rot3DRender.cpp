@@ -55,10 +55,10 @@ void TRot3D::ClearBitmap(TCanvas& Canvas)
     Canvas.Pen.Color = FColorChart;
     Canvas.Brush.Color = FColorChart;
     const TRect Whole{0, 0, FBitmap.Width(), FBitmap.Height()};
-    // Qt's fill writes several pixels per instruction, the canvas's rectangle one; an owner's
-    // clip rectangle must still hold.
+    // The image's fill writes several pixels per instruction, the canvas's rectangle one; an
+    // owner's clip rectangle must still hold.
     if (&Canvas == &FBitmap.Canvas() && Canvas.ClipRect() == Whole)
-        Canvas.Image().fill(0xFF000000u | ColorToRGB(FColorChart));
+        Canvas.Image().Fill(PixelOf(FColorChart, Canvas.Image().Order()));
     else
         Canvas.Rectangle(Whole.Left, Whole.Top, Whole.Right, Whole.Bottom);
 }

@@ -5,6 +5,7 @@
 #include "common/PropertySetter.h"
 #include "components/ZYL_zylbase.h"
 #include "platform/EventGuard.h"
+#include "platform/gui/QtImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -153,7 +154,7 @@ void TRot3D::paintEvent(QPaintEvent*)
     // Only before the first render can the bitmap be smaller: the rest is erased as Qt would.
     if (FBitmap.Width() < width() || FBitmap.Height() < height())
         Painter.fillRect(rect(), palette().window());
-    Painter.drawImage(0, 0, FBitmap.Image());
+    Painter.drawImage(0, 0, AsQImage(FBitmap.Image()));
 }
 
 void TRot3D::resizeEvent(QResizeEvent*)
