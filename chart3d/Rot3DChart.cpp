@@ -1,13 +1,11 @@
-// Construction, the look of TRot3D (its colours, styles and names) and its Qt events.
+// Construction of the chart, its size and its look (colours, styles and names).
 
-#include "chart3d/ZYL_Rot3D.h"
+#include "chart3d/Rot3DChart.h"
 
 #include "common/PropertySetter.h"
 #include "components/ZYL_zylbase.h"
-#include "platform/EventGuard.h"
 
-#include <QMouseEvent>
-#include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -16,17 +14,12 @@ constexpr int DefaultHeight = 300;
 
 } // namespace
 
-TRot3D::TRot3D(TComponent* AOwner, QWidget* Parent)
-    : QWidget(Parent), TComponent(AOwner), FPalette(InitialPalette()),
-      FBitmap(DefaultWidth - 2, DefaultHeight - 2)
+TRot3DChart::TRot3DChart(TComponent* AOwner)
+    : TComponent(AOwner), FClientWidth(DefaultWidth), FClientHeight(DefaultHeight),
+      FPalette(InitialPalette()), FBitmap(DefaultWidth - 2, DefaultHeight - 2)
 {
-    resize(DefaultWidth, DefaultHeight);
     FCentX = DefaultWidth / 2;
     FCentY = DefaultHeight / 2;
-    // Moves without a button must arrive too: they record the reference of the next drag.
-    setMouseTracking(true);
-    // The bitmap covers the control: erasing the background first would only be painted over.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     // Blank until the first paint rather than whatever the memory held.
     FBitmap.Canvas().Brush.Color = FColorChart;
     FBitmap.Canvas().FillRect({0, 0, FBitmap.Width(), FBitmap.Height()});
@@ -34,76 +27,83 @@ TRot3D::TRot3D(TComponent* AOwner, QWidget* Parent)
     CalcCubeCorners();
 }
 
-TRot3D::~TRot3D() = default;
+TRot3DChart::~TRot3DChart() = default;
 
-void TRot3D::SetShowAxes(bool Value)
+void TRot3DChart::SetClientSize(int Width, int Height)
+{
+    FClientWidth = std::max(Width, 0);
+    FClientHeight = std::max(Height, 0);
+    Paint();
+}
+
+void TRot3DChart::SetShowAxes(bool Value)
 {
     StoreIfChanged(FShowAxes, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetAxNameX(const std::string& Value)
+void TRot3DChart::SetAxNameX(const std::string& Value)
 {
     StoreIfChanged(FAxNameX, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetAxNameY(const std::string& Value)
+void TRot3DChart::SetAxNameY(const std::string& Value)
 {
     StoreIfChanged(FAxNameY, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetAxNameZ(const std::string& Value)
+void TRot3DChart::SetAxNameZ(const std::string& Value)
 {
     StoreIfChanged(FAxNameZ, Value, [this] { Paint(); });
 }
 
 // The font, the colours and the mark settings repaint even when written their own value.
 
-void TRot3D::SetFont(const TFont& Value)
+void TRot3DChart::SetFont(const TFont& Value)
 {
     StoreAndApply(FFont, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetColorChart(TColor Value)
+void TRot3DChart::SetColorChart(TColor Value)
 {
     StoreAndApply(FColorChart, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetColorFrame(TColor Value)
+void TRot3DChart::SetColorFrame(TColor Value)
 {
     StoreAndApply(FColorFrame, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetColorCubeFrame(TColor Value)
+void TRot3DChart::SetColorCubeFrame(TColor Value)
 {
     StoreAndApply(FColorCubeFrame, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetColorCubeHidLin(TColor Value)
+void TRot3DChart::SetColorCubeHidLin(TColor Value)
 {
     StoreAndApply(FColorCubeHidLin, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetColorCubeFaceLow(TColor Value)
+void TRot3DChart::SetColorCubeFaceLow(TColor Value)
 {
     StoreAndApply(FColorCubeFaceLow, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetColorCubeFaceHigh(TColor Value)
+void TRot3DChart::SetColorCubeFaceHigh(TColor Value)
 {
     StoreAndApply(FColorCubeFaceHigh, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetTextFontStyle(TFontStyles Value)
+void TRot3DChart::SetTextFontStyle(TFontStyles Value)
 {
     StoreAndApply(FTextFontStyle, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetTextMarkSize(std::uint8_t Value)
+void TRot3DChart::SetTextMarkSize(std::uint8_t Value)
 {
     StoreAndApply(FTextMarkSize, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetColorScheme(TColorScheme Value)
+void TRot3DChart::SetColorScheme(TColorScheme Value)
 {
     StoreIfChanged(FColorScheme, Value, [this] {
         const TSchemeColors Pair = SchemeColors(FColorScheme);
@@ -113,61 +113,17 @@ void TRot3D::SetColorScheme(TColorScheme Value)
     });
 }
 
-void TRot3D::SetFrameStyle(TFrameStyle Value)
+void TRot3DChart::SetFrameStyle(TFrameStyle Value)
 {
     StoreIfChanged(FFrameStyle, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetBoundBoxStyle(TBoundingBox Value)
+void TRot3DChart::SetBoundBoxStyle(TBoundingBox Value)
 {
     StoreIfChanged(FBoundBoxStyle, Value, [this] { Paint(); });
 }
 
-void TRot3D::Paint()
+void TRot3DChart::Paint()
 {
-    // Nobody sees a hidden control: a form setting its properties one by one would render
-    // the whole picture at each. It is rendered once when shown.
-    if (!isVisible()) {
-        FRenderPending = true;
-        return;
-    }
     RenderBitmap();
-    repaint();
-}
-
-void TRot3D::RenderIfPending()
-{
-    if (FRenderPending)
-        GuardedCall([this] { RenderBitmap(); });
-}
-
-void TRot3D::showEvent(QShowEvent*)
-{
-    RenderIfPending();
-}
-
-void TRot3D::paintEvent(QPaintEvent*)
-{
-    RenderIfPending(); // a hidden control can be grabbed
-    QPainter Painter(this);
-    // Only before the first render can the bitmap be smaller: the rest is erased as Qt would.
-    if (FBitmap.Width() < width() || FBitmap.Height() < height())
-        Painter.fillRect(rect(), palette().window());
-    Painter.drawImage(0, 0, FBitmap.Image());
-}
-
-void TRot3D::resizeEvent(QResizeEvent*)
-{
-    // A hidden control gets its resize when shown, just before its show event.
-    if (!isVisible()) {
-        FRenderPending = true;
-        return;
-    }
-    GuardedCall([this] { RenderBitmap(); });
-}
-
-void TRot3D::mouseMoveEvent(QMouseEvent* Event)
-{
-    const QPoint Pos = Event->position().toPoint();
-    GuardedCall([&] { MouseMove(Event->buttons(), Pos.x(), Pos.y()); });
 }

@@ -1,9 +1,10 @@
 #pragma once
-// TRot3D: a 3-D scatter chart inside a rotatable, optionally shaded bounding cube. Client code
-// records drawing commands in world coordinates (MarkAt, MoveTo, DrawTo), then calls
-// BuildDisplayList once, which scales them into integer model coordinates and repaints. The
-// picture is drawn into an off-screen bitmap (RenderBitmap, callable without a window) and
-// reaches the window in one copy. Dragging the mouse rotates, zooms or pans the view.
+// TRot3DChart: a 3-D scatter chart inside a rotatable, optionally shaded bounding cube, without
+// a window. Client code records drawing commands in world coordinates (MarkAt, MoveTo, DrawTo),
+// then calls BuildDisplayList once, which scales them into integer model coordinates and
+// repaints. The picture is drawn into the chart's own off-screen bitmap (RenderBitmap); whoever
+// shows the chart (the TRot3D widget, a web page) overrides Paint to bring it to the screen.
+// Mouse moves rotate, zoom or pan the view.
 
 #include "chart3d/Rot3DDisplayList.h"
 #include "chart3d/Rot3DGeometry.h"
@@ -13,56 +14,23 @@
 #include "common/FrameStyle.h"
 #include "platform/Component.h"
 #include "platform/gui/Bitmap.h"
-#include "platform/gui/CodePage.h"
-
-#include <QString>
-#include <QWidget>
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
-class TRot3D : public QWidget, public TComponent {
-    Q_OBJECT
-    Q_PROPERTY(int AllocSize READ AllocSize WRITE SetAllocSize)
-    Q_PROPERTY(double OriginX READ OriginX WRITE SetOriginX)
-    Q_PROPERTY(double OriginY READ OriginY WRITE SetOriginY)
-    Q_PROPERTY(double OriginZ READ OriginZ WRITE SetOriginZ)
-    Q_PROPERTY(bool AutoOrigin READ AutoOrigin WRITE SetAutoOrigin)
-    Q_PROPERTY(bool AutoScale READ AutoScale WRITE SetAutoScale)
-    Q_PROPERTY(bool IsoMetric READ IsoMetric WRITE SetIsoMetric)
-    Q_PROPERTY(double ViewAngleX READ ViewAngleX WRITE SetViewAngleX)
-    Q_PROPERTY(double ViewAngleY READ ViewAngleY WRITE SetViewAngleY)
-    Q_PROPERTY(double ViewAngleZ READ ViewAngleZ WRITE SetViewAngleZ)
-    Q_PROPERTY(double Magnification READ GetMagnification WRITE SetMagnification)
-    Q_PROPERTY(int CentX READ CentX WRITE SetCentX)
-    Q_PROPERTY(int CentY READ CentY WRITE SetCentY)
-    Q_PROPERTY(TAxDir AxDir READ AxDir WRITE SetAxDir)
-    Q_PROPERTY(bool MouseRot3Axes READ MouseRot3Axes WRITE SetMouseRot3Axes)
-    Q_PROPERTY(int BoundBoxSize READ GetBoundBoxSize WRITE SetBoundBoxSize)
-    Q_PROPERTY(int AxSize READ AxSize WRITE SetAxSize)
-    Q_PROPERTY(bool ShowAxes READ ShowAxes WRITE SetShowAxes)
-    Q_PROPERTY(QString AxNameX READ AxNameXQt WRITE SetAxNameXQt)
-    Q_PROPERTY(QString AxNameY READ AxNameYQt WRITE SetAxNameYQt)
-    Q_PROPERTY(QString AxNameZ READ AxNameZQt WRITE SetAxNameZQt)
-    Q_PROPERTY(TFont Font READ Font WRITE SetFont)
-    Q_PROPERTY(TColor ColorChart READ ColorChart WRITE SetColorChart)
-    Q_PROPERTY(TColor ColorFrame READ ColorFrame WRITE SetColorFrame)
-    Q_PROPERTY(TColorScheme ColorScheme READ ColorScheme WRITE SetColorScheme)
-    Q_PROPERTY(TFrameStyle FrameStyle READ FrameStyle WRITE SetFrameStyle)
-    Q_PROPERTY(TBoundingBox BoundBoxStyle READ BoundBoxStyle WRITE SetBoundBoxStyle)
-    Q_PROPERTY(TColor ColorCubeFrame READ ColorCubeFrame WRITE SetColorCubeFrame)
-    Q_PROPERTY(TColor ColorCubeHidLin READ ColorCubeHidLin WRITE SetColorCubeHidLin)
-    Q_PROPERTY(TColor ColorCubeFaceLow READ ColorCubeFaceLow WRITE SetColorCubeFaceLow)
-    Q_PROPERTY(TColor ColorCubeFaceHigh READ ColorCubeFaceHigh WRITE SetColorCubeFaceHigh)
-    Q_PROPERTY(TFontStyles TextFontStyle READ TextFontStyle WRITE SetTextFontStyle)
-    Q_PROPERTY(std::uint8_t TextMarkSize READ TextMarkSize WRITE SetTextMarkSize)
-    Q_PROPERTY(TMouseActMode MouseAction READ MouseAction WRITE SetMouseAction)
-
+class TRot3DChart : public TComponent {
 public:
-    explicit TRot3D(TComponent* AOwner = nullptr, QWidget* Parent = nullptr);
-    ~TRot3D() override;
+    explicit TRot3DChart(TComponent* AOwner = nullptr);
+    ~TRot3DChart() override;
+
+    // The chart's area in pixels, 400 x 300 after creation. A widget around the chart reports
+    // its own size instead of the one set here.
+    virtual int ClientWidth() const { return FClientWidth; }
+    virtual int ClientHeight() const { return FClientHeight; }
+    // Stores the size and repaints.
+    void SetClientSize(int Width, int Height);
 
     // --- Item store: the commands are kept until Clear; appending neither builds nor paints.
     // Empties the store and the bitmap; the display list stays, so a repaint still shows the
@@ -182,16 +150,16 @@ public:
     void SetMouseAction(TMouseActMode Value) { FMouseAction = Value; }
     // Without a button: records the reference state. With one: rotates, zooms or pans from it
     // and repaints at once.
-    void MouseMove(Qt::MouseButtons Buttons, int X, int Y);
+    void MouseMove(TMouseButtons Buttons, int X, int Y);
 
     // --- Painting.
     // Clears the bitmap, renders the chart and the frame into it; needs no window.
     void RenderBitmap();
-    // RenderBitmap, then copies the bitmap to the window at once. While the control is not
-    // visible it only notes that the picture is out of date, and the picture is rendered when
-    // the control is shown (or grabbed).
-    void Paint();
-    // The picture as last rendered: call RenderBitmap first for a control that is not visible.
+    // Brings the picture up to date where it is seen; here, RenderBitmap. The widget also copies
+    // the bitmap to its window at once, or, while it is not visible, only notes that the picture
+    // is out of date (RenderPending).
+    virtual void Paint();
+    // The picture as last rendered: call RenderBitmap first for a chart whose render is pending.
     const TBitmap& Bitmap() const { return FBitmap; }
     // Fills the bitmap, resized to the control, with ColorChart.
     void ClearBitmap(TCanvas& Canvas);
@@ -204,16 +172,11 @@ protected:
     virtual void CalcRotMatrix3Axes();
     void CalcCubeCorners();
 
-    void showEvent(QShowEvent* Event) override;
-    void paintEvent(QPaintEvent* Event) override;
-    void resizeEvent(QResizeEvent* Event) override;
-    void mouseMoveEvent(QMouseEvent* Event) override;
+    // The bitmap is older than the properties: a Paint was put off, or the size changed unseen.
+    bool RenderPending() const { return FRenderPending; }
+    void SetRenderPending() { FRenderPending = true; }
 
 private:
-    MONDEL_CP1252_PROPERTY(AxNameX);
-    MONDEL_CP1252_PROPERTY(AxNameY);
-    MONDEL_CP1252_PROPERTY(AxNameZ);
-
     void AppendItem(double X, double Y, double Z, std::uint8_t Kind, std::uint8_t Param);
     // Stores the angles and rebuilds the matrix; a non-finite angle raises EIntOverflow first.
     void ApplyViewAngles(double AngleX, double AngleY, double AngleZ);
@@ -224,12 +187,13 @@ private:
     void RenderDisplayList(TCanvas& Canvas, const TProjection& P);
     void RenderAxisNames(TCanvas& Canvas, const TProjection& P);
     int NearCorner() const;
-    // Renders what Paint left undone while the control was not visible.
-    void RenderIfPending();
 
     void MouseRotate(int X, int Y);
     void MouseZoom(int Y);
     void MousePan(int X, int Y);
+
+    int FClientWidth;
+    int FClientHeight;
 
     // Item store.
     std::vector<TRot3DItem> FItems;
@@ -263,7 +227,7 @@ private:
 
     // Look.
     TBitmap FBitmap;
-    bool FRenderPending = false; // the bitmap is older than the properties
+    bool FRenderPending = false;
     TColor FColorChart = clWhite;
     TColor FColorFrame = clBlack;
     TColorScheme FColorScheme = csSystem;
