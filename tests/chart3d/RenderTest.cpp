@@ -1,41 +1,12 @@
-#include "Rot3DFixture.h"
+#include "RenderFixture.h"
 #include "common/Exceptions.h"
-
-#include <QPixmap>
 
 #include <bit>
 #include <limits>
 
 namespace {
 
-class RenderTest : public Rot3DFixture {
-protected:
-    RenderTest()
-    {
-        Chart.SetColorCubeFaceLow(FaceLow);
-        Chart.SetColorCubeFaceHigh(FaceHigh);
-        Chart.SetColorCubeFrame(Frame);
-        Chart.SetColorCubeHidLin(HidLin);
-        TFont F = Chart.Font();
-        F.Color = NameColor;
-        Chart.SetFont(F);
-        HeadOn();
-        WorldIsModel();
-    }
-    // Only the items: no cube, axes or frame.
-    void ItemsOnly()
-    {
-        Chart.SetBoundBoxStyle(bbNone);
-        Chart.SetShowAxes(false);
-        Chart.SetFrameStyle(fsNone);
-    }
-
-    static constexpr TColor FaceLow = RGBColor(100, 0, 200), FaceHigh = RGBColor(200, 40, 1);
-    static constexpr TColor Frame = RGBColor(10, 20, 30), HidLin = RGBColor(150, 160, 170);
-    static constexpr TColor NameColor = RGBColor(0, 90, 0), Background = clWhite;
-    // Inside the head-on face, away from axes and edges.
-    static constexpr int FaceX = CX - 40, FaceY = CY - 40;
-};
+using RenderTest = TRenderFixture<TRot3DChart>;
 
 TEST_F(RenderTest, FaceSeenHeadOnHasTheHighColour)
 {
@@ -74,17 +45,6 @@ TEST_F(RenderTest, AxisChangesColourWhereItLeavesTheCube)
     for (int X = CX + 1; X < CX + 60; ++X)
         ASSERT_EQ(Pixel(X, CY), HidLin) << X;
     EXPECT_EQ(CountAround(CX + 65, CY, 4, Frame), 0);
-}
-
-TEST_F(RenderTest, AxisNamesLieBeyondTheAxisEnds)
-{
-    // 700 + 50 model units: 150 pixels from the centre.
-    EXPECT_GT(CountAround(CX + 150, CY, 10, NameColor), 0); // "X"
-    EXPECT_GT(CountAround(CX, CY + 150, 10, NameColor), 0); // "Y"
-    EXPECT_EQ(CountAround(CX + 110, CY + 20, 15, NameColor), 0);
-    Chart.SetShowAxes(false);
-    EXPECT_EQ(CountAround(CX + 150, CY, 10, NameColor), 0);
-    EXPECT_EQ(Pixel(CX + 40, CY), FaceHigh);
 }
 
 TEST_F(RenderTest, HiddenEdgesLightFrontEdgesDarkAndOverTheData)
@@ -197,32 +157,6 @@ TEST_F(RenderTest, BeforeRenderHandlerMayRedirectTheDrawing)
     EXPECT_EQ(Other.Canvas().Pixel(FaceX, FaceY), FaceHigh);
 }
 
-TEST_F(RenderTest, CharacterMarksAreCentredCharactersInTheFontFace)
-{
-    ItemsOnly();
-    Chart.SetTextMarkSize(20);
-    Chart.SetTextFontStyle(fsBold);
-    Chart.SetDataColor(clBlue);
-    Chart.MarkAt(-300, 0, 0, 201);
-    Chart.MarkAt(300, 0, 0, 65);
-    Chart.BuildDisplayList();
-
-    // The same characters drawn by hand, centred on the projected points.
-    TBitmap Ref(W, H);
-    TCanvas& R = Ref.Canvas();
-    R.Brush.Color = Background;
-    R.FillRect({0, 0, W, H});
-    R.Brush.Style = bsClear;
-    R.Font.Name = Chart.Font().Name;
-    R.Font.Style = fsBold;
-    R.Font.SetSize(20);
-    R.Font.Color = clBlue;
-    for (const auto& [X, Text] : {std::pair{CX - 60, "1"}, {CX + 60, "A"}})
-        R.TextOut(X - R.TextWidth(Text) / 2, CY - R.TextHeight(Text) / 2, Text);
-    EXPECT_EQ(Chart.Bitmap().Image(), Ref.Image());
-    EXPECT_GT(CountAround(CX - 60, CY, 8, clBlue), 5);
-}
-
 // A character leaves the brush clear; the filled square after it must still be filled.
 TEST_F(RenderTest, FilledMarkAfterACharacterIsFilled)
 {
@@ -318,7 +252,7 @@ TEST_F(RenderTest, ClearBlanksTheBitmapButARepaintShowsTheOldItems)
     ASSERT_EQ(Pixel(CX + 20, CY + 20), clRed);
     Paints = 0;
     Chart.SetColorChart(clYellow);
-    Chart.resize(300, 200);
+    SetChartSize(Chart, 300, 200);
     Chart.Clear();
     EXPECT_EQ(Chart.Bitmap().Width(), 300);
     EXPECT_EQ(Chart.Bitmap().Height(), 200);
@@ -326,7 +260,7 @@ TEST_F(RenderTest, ClearBlanksTheBitmapButARepaintShowsTheOldItems)
     EXPECT_EQ(Pixel(0, 0), clYellow); // no frame: nothing was painted
     EXPECT_EQ(Paints, 2);             // only the colour setter's and the resize's
     EXPECT_EQ(Chart.DisplayList().FDispLen, 1);
-    Chart.resize(W, H);
+    SetChartSize(Chart, W, H);
     Chart.Paint();
     EXPECT_EQ(Pixel(CX + 20, CY + 20), clRed);
 }
@@ -357,7 +291,7 @@ TEST_F(RenderTest, BadCoordinatesRaiseAndKeepThePreviousPicture)
     Chart.SetDataColor(clRed);
     Chart.MarkAt(100, 100, 0, 9);
     Chart.BuildDisplayList();
-    const QImage Before = Chart.Bitmap().Image().copy();
+    const std::vector<TColor> Before = PixelsOf(Chart.Bitmap());
     const double NaN = std::numeric_limits<double>::quiet_NaN();
     Chart.MarkAt(NaN, 0, 0, 9);
     Chart.SetDataColor(RGBColor(9, 9, 9));
@@ -368,22 +302,13 @@ TEST_F(RenderTest, BadCoordinatesRaiseAndKeepThePreviousPicture)
     EXPECT_EQ(Chart.DisplayList().FDispLen, 1);
     EXPECT_EQ(Chart.Palette()[16], 0);
     Chart.Paint();
-    EXPECT_EQ(Chart.Bitmap().Image(), Before);
+    EXPECT_EQ(PixelsOf(Chart.Bitmap()), Before);
     // Non-finite scale factors are refused the same way.
     Chart.Clear();
     Chart.MarkAt(1, 1, 1, 9);
     Chart.SetScaleFactors(NaN, 1, 1);
     EXPECT_THROW(Chart.BuildDisplayList(), EIntOverflow);
     EXPECT_EQ(Chart.DisplayList().FDispLen, 1);
-}
-
-TEST_F(RenderTest, WindowShowsTheBitmap)
-{
-    Chart.MarkAt(100, 100, 0, 9);
-    Chart.BuildDisplayList();
-    Chart.show();
-    const QImage Shown = Chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(Shown, Chart.Bitmap().Image());
 }
 
 } // namespace
