@@ -1,5 +1,5 @@
-// The view's setters: magnification, centre and sizes clamp; angles rebuild the matrix only
-// when they change, and a non-finite one is refused.
+// The view's setters: magnification, centre, sizes and the chart's area clamp; angles rebuild
+// the matrix only when they change, and a non-finite one is refused.
 
 #include "ChartFixture.h"
 #include "common/Exceptions.h"
@@ -57,6 +57,26 @@ TEST_F(ViewTest, GeometrySettersClamp)
     EXPECT_EQ(Chart.AxSize(), 0);
     Chart.SetAxSize(4001);
     EXPECT_EQ(Chart.AxSize(), 4000);
+}
+
+TEST_F(ViewTest, ClientSizeRendersAtTheNewSize)
+{
+    SetChartSize(Chart, 120, 80);
+    EXPECT_EQ(Paints, 1);
+    EXPECT_EQ(Chart.Bitmap().Width(), 120);
+    EXPECT_EQ(Chart.Bitmap().Height(), 80);
+    Chart.SetCentX(500);
+    EXPECT_EQ(Chart.CentX(), 120);
+    // A negative size counts as none, over which the mouse drags nothing.
+    SetChartSize(Chart, -5, 40);
+    EXPECT_EQ(Chart.ClientWidth(), 0);
+    EXPECT_EQ(Chart.Bitmap().Width(), 0);
+    Chart.SetMouseAction(maPan);
+    Paints = 0;
+    Chart.MouseMove(TMouseButtons::None, 0, 0);
+    Chart.MouseMove(TMouseButtons::Left, 0, 10);
+    EXPECT_EQ(Paints, 0);
+    EXPECT_EQ(Chart.CentY(), CY);
 }
 
 // Counts the matrix rebuilds.
