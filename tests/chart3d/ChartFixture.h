@@ -2,18 +2,13 @@
 // A chart the size of the walkthrough's, viewed head-on (identity matrix), with world
 // coordinates taken as model coordinates, and a count of its paints. TChart is the chart
 // without a window or the widget around it (then shown, as on the program's form, so that every
-// setter renders at once); SetChartSize sizes either.
+// setter renders at once).
 
 #include "chart3d/Rot3DChart.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-inline void SetChartSize(TRot3DChart& Chart, int Width, int Height)
-{
-    Chart.SetClientSize(Width, Height);
-}
 
 // Every pixel of the picture, row by row.
 inline std::vector<TColor> PixelsOf(const TBitmap& Bitmap)
@@ -34,7 +29,7 @@ protected:
     TChartFixture()
     {
         Chart.SetName("Rot3D1");
-        SetChartSize(Chart, W, H);
+        Chart.SetClientSize(W, H);
         Chart.SetCentX(CX);
         Chart.SetCentY(CY);
         Chart.OnDataRendered = [this](TObject*, TCanvas*&) { ++Paints; };

@@ -14,7 +14,7 @@ class MouseTest : public ChartFixture {
 protected:
     static constexpr int MW = 450, MH = 300;
 
-    MouseTest() { SetChartSize(Chart, MW, MH); }
+    MouseTest() { Chart.SetClientSize(MW, MH); }
     void Hover(int X, int Y) { Chart.MouseMove(TMouseButtons::None, X, Y); }
     void Drag(int X, int Y, TMouseButtons Held = TMouseButtons::Left)
     {
@@ -117,7 +117,7 @@ TEST_F(MouseTest, OtherModesOnlyRecordTheReference)
 TEST_F(MouseTest, DragBeforeAnyHoverStartsFromTheCreationReference)
 {
     TRot3DChart Fresh;
-    SetChartSize(Fresh, MW, MH);
+    Fresh.SetClientSize(MW, MH);
     Fresh.SetMouseAction(maPan);
     Fresh.MouseMove(TMouseButtons::Left, 30, 20);
     EXPECT_EQ(Fresh.CentX(), 30); // reference centre and position both 0

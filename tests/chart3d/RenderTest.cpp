@@ -252,7 +252,7 @@ TEST_F(RenderTest, ClearBlanksTheBitmapButARepaintShowsTheOldItems)
     ASSERT_EQ(Pixel(CX + 20, CY + 20), clRed);
     Paints = 0;
     Chart.SetColorChart(clYellow);
-    SetChartSize(Chart, 300, 200);
+    Chart.SetClientSize(300, 200);
     Chart.Clear();
     EXPECT_EQ(Chart.Bitmap().Width(), 300);
     EXPECT_EQ(Chart.Bitmap().Height(), 200);
@@ -260,7 +260,7 @@ TEST_F(RenderTest, ClearBlanksTheBitmapButARepaintShowsTheOldItems)
     EXPECT_EQ(Pixel(0, 0), clYellow); // no frame: nothing was painted
     EXPECT_EQ(Paints, 2);             // only the colour setter's and the resize's
     EXPECT_EQ(Chart.DisplayList().FDispLen, 1);
-    SetChartSize(Chart, W, H);
+    Chart.SetClientSize(W, H);
     Chart.Paint();
     EXPECT_EQ(Pixel(CX + 20, CY + 20), clRed);
 }

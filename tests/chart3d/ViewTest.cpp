@@ -61,14 +61,14 @@ TEST_F(ViewTest, GeometrySettersClamp)
 
 TEST_F(ViewTest, ClientSizeRendersAtTheNewSize)
 {
-    SetChartSize(Chart, 120, 80);
+    Chart.SetClientSize(120, 80);
     EXPECT_EQ(Paints, 1);
     EXPECT_EQ(Chart.Bitmap().Width(), 120);
     EXPECT_EQ(Chart.Bitmap().Height(), 80);
     Chart.SetCentX(500);
     EXPECT_EQ(Chart.CentX(), 120);
     // A negative size counts as none, over which the mouse drags nothing.
-    SetChartSize(Chart, -5, 40);
+    Chart.SetClientSize(-5, 40);
     EXPECT_EQ(Chart.ClientWidth(), 0);
     EXPECT_EQ(Chart.Bitmap().Width(), 0);
     Chart.SetMouseAction(maPan);
