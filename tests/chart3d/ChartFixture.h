@@ -8,18 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-// Every pixel of the picture, row by row.
-inline std::vector<TColor> PixelsOf(const TBitmap& Bitmap)
-{
-    std::vector<TColor> Pixels;
-    for (int Y = 0; Y < Bitmap.Height(); ++Y)
-        for (int X = 0; X < Bitmap.Width(); ++X)
-            Pixels.push_back(Bitmap.Canvas().Pixel(X, Y));
-    return Pixels;
-}
-
 template <class TChart> class TChartFixture : public ::testing::Test {
 protected:
     static constexpr int W = 570, H = 450, CX = 285, CY = 225;

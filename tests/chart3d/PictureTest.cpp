@@ -3,6 +3,7 @@
 
 #include "StagePicture.h"
 #include "chart3d/ZYL_Rot3D.h"
+#include "platform/gui/QtImage.h"
 
 #include <QImage>
 #include <QString>
@@ -38,7 +39,7 @@ TEST_P(PictureTest, StagePictureShowsCubePointsAndAxes)
         StagePicture::Spin(Chart);
     StagePicture::FillStage(Chart, StagePicture::MakeCloud(2024), Stage);
     Chart.RenderBitmap(); // no window
-    const QImage& Image = Chart.Bitmap().Image();
+    const QImage Image = AsQImage(Chart.Bitmap().Image());
     ASSERT_TRUE(Image.save(QStringLiteral("chart3d-stage%1%2.png")
                                .arg(Stage)
                                .arg(Spun ? QStringLiteral("-spun") : QString())));

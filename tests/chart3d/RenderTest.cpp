@@ -291,7 +291,7 @@ TEST_F(RenderTest, BadCoordinatesRaiseAndKeepThePreviousPicture)
     Chart.SetDataColor(clRed);
     Chart.MarkAt(100, 100, 0, 9);
     Chart.BuildDisplayList();
-    const std::vector<TColor> Before = PixelsOf(Chart.Bitmap());
+    const TImage Before = Chart.Bitmap().Image();
     const double NaN = std::numeric_limits<double>::quiet_NaN();
     Chart.MarkAt(NaN, 0, 0, 9);
     Chart.SetDataColor(RGBColor(9, 9, 9));
@@ -302,7 +302,7 @@ TEST_F(RenderTest, BadCoordinatesRaiseAndKeepThePreviousPicture)
     EXPECT_EQ(Chart.DisplayList().FDispLen, 1);
     EXPECT_EQ(Chart.Palette()[16], 0);
     Chart.Paint();
-    EXPECT_EQ(PixelsOf(Chart.Bitmap()), Before);
+    EXPECT_TRUE(Chart.Bitmap().Image() == Before);
     // Non-finite scale factors are refused the same way.
     Chart.Clear();
     Chart.MarkAt(1, 1, 1, 9);

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "Rot3DFixture.h"
+#include "platform/gui/QtImage.h"
 
 #include <QPixmap>
 
@@ -41,7 +42,7 @@ TEST_F(RenderTextTest, CharacterMarksAreCentredCharactersInTheFontFace)
     R.Font.Color = clBlue;
     for (const auto& [X, Text] : {std::pair{CX - 60, "1"}, {CX + 60, "A"}})
         R.TextOut(X - R.TextWidth(Text) / 2, CY - R.TextHeight(Text) / 2, Text);
-    EXPECT_EQ(Chart.Bitmap().Image(), Ref.Image());
+    EXPECT_TRUE(Chart.Bitmap().Image() == Ref.Image());
     EXPECT_GT(CountAround(CX - 60, CY, 8, clBlue), 5);
 }
 TEST_F(RenderTextTest, WindowShowsTheBitmap)
@@ -50,7 +51,7 @@ TEST_F(RenderTextTest, WindowShowsTheBitmap)
     Chart.BuildDisplayList();
     Chart.show();
     const QImage Shown = Chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(Shown, Chart.Bitmap().Image());
+    EXPECT_EQ(Shown, AsQImage(Chart.Bitmap().Image()));
 }
 
 } // namespace

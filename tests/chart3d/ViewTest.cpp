@@ -121,11 +121,11 @@ TEST(Rot3DViewAngles, UnchangedAnglesNeitherRebuildNorRepaint)
 
 TEST_F(ViewTest, YAngleAloneLeavesTheTwoAnglePicture)
 {
-    const std::vector<TColor> Before = PixelsOf(Chart.Bitmap());
+    const TImage Before = Chart.Bitmap().Image();
     const TRotMatrix M = Chart.RotMatrix();
     Chart.SetViewAngleY(-75);
     EXPECT_EQ(Chart.RotMatrix(), M);
-    EXPECT_EQ(PixelsOf(Chart.Bitmap()), Before);
+    EXPECT_TRUE(Chart.Bitmap().Image() == Before);
 }
 
 TEST_F(ViewTest, NonFiniteAngleRaisesAndChangesNothing)
