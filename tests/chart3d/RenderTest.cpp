@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 #include "common/Exceptions.h"
+#include "platform/gui/TextEngine.h"
 
 #include <bit>
 #include <limits>
@@ -155,6 +156,53 @@ TEST_F(RenderTest, BeforeRenderHandlerMayRedirectTheDrawing)
     EXPECT_EQ(Seen, &Other.Canvas());
     EXPECT_EQ(Pixel(FaceX, FaceY), Background);
     EXPECT_EQ(Other.Canvas().Pixel(FaceX, FaceY), FaceHigh);
+}
+
+// Each text's glyphs as the whole of its cell, 6 pixels a character by 10, so where a text lands
+// is plain to see.
+class TCellEngine final : public TTextEngine {
+public:
+    TCellEngine() { SetTextEngine(this); }
+    ~TCellEngine() override { SetTextEngine(nullptr); }
+
+    int Width(const TFont&, std::string_view Text) override
+    {
+        return 6 * static_cast<int>(Text.size());
+    }
+    int Height(const TFont&) override { return 10; }
+    int Ascent(const TFont&) override { return 8; }
+    void Draw(TImage& Image, const TRect& Clip, const TFont& Font, int X, int Y,
+              std::string_view Text, std::uint32_t Pixel) override
+    {
+        for (int Row = Y; Row < Y + Height(Font); ++Row)
+            for (int Col = X; Col < X + Width(Font, Text); ++Col)
+                if (Clip.Contains({Col, Row}))
+                    Image.Row(Row)[Col] = Pixel;
+    }
+};
+
+TEST_F(RenderTest, NamesAndCharacterMarksAreCentredTextsOfTheTextEngine)
+{
+    // The chart has drawn its names before the engine came, as a page may before its font has
+    // loaded: they are drawn anew with it.
+    TCellEngine Engine;
+    Chart.SetBoundBoxStyle(bbNone);
+    Chart.SetDataColor(clBlue);
+    Chart.MarkAt(300, -300, 0, 65);
+    Chart.MarkAt(-300, -300, 0, 209); // the digit 9
+    Chart.BuildDisplayList();
+    // "X" 150 pixels right of the centre, "Y" 150 below it, each a 6 x 10 cell around its point.
+    for (const TPoint At : {TPoint{CX + 150, CY}, TPoint{CX, CY + 150}}) {
+        EXPECT_EQ(CountAround(At.X, At.Y, 8, NameColor), 60);
+        EXPECT_EQ(Pixel(At.X - 3, At.Y - 5), NameColor);
+        EXPECT_EQ(Pixel(At.X + 2, At.Y + 4), NameColor);
+    }
+    for (const TPoint At : {TPoint{CX + 60, CY - 60}, TPoint{CX - 60, CY - 60}}) {
+        EXPECT_EQ(CountAround(At.X, At.Y, 8, clBlue), 60);
+        EXPECT_EQ(Pixel(At.X - 3, At.Y - 5), clBlue);
+    }
+    Chart.SetShowAxes(false);
+    EXPECT_EQ(CountAround(CX + 150, CY, 8, NameColor), 0);
 }
 
 // A character leaves the brush clear; the filled square after it must still be filled.
