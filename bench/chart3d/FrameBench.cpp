@@ -112,7 +112,8 @@ void DragSteps(benchmark::State& State, QWidget& Widget)
 void Floor_FillAndCopy(benchmark::State& State)
 {
     TBitmap Bitmap(W, H);
-    TImageWidget Window(AsQImage(Bitmap.Image()));
+    const QImage Shown = AsQImage(Bitmap.Image()); // the widget keeps a reference to it
+    TImageWidget Window(Shown);
     ShowExposed(Window);
     for (auto _ : State) {
         Bitmap.Canvas().Brush.Color = ChartColor;
