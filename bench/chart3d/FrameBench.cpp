@@ -112,7 +112,7 @@ void DragSteps(benchmark::State& State, QWidget& Widget)
 void Floor_FillAndCopy(benchmark::State& State)
 {
     TBitmap Bitmap(W, H);
-    const QImage Shown = AsQImage(Bitmap.Image()); // the widget keeps a reference to it
+    const QImage Shown = AsQImage(Bitmap.Image()); // the bitmap's own pixels, as they are drawn
     TImageWidget Window(Shown);
     ShowExposed(Window);
     for (auto _ : State) {
