@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <utility>
 
 TImage::TImage(int Width, int Height, TPixelOrder Order, int Stride) : FOrder(Order)
 {
     if (Width <= 0 || Height <= 0)
         return;
+    Stride = std::max(Stride, Width);
+    const auto Count = static_cast<std::size_t>(Stride) * static_cast<std::size_t>(Height);
+    // An image too large for the memory stays empty, which every drawing call accepts.
+    FPixels.reset(new (std::nothrow) std::uint32_t[Count]);
+    if (!FPixels)
+        return;
+    FCount = Count;
     FWidth = Width;
     FHeight = Height;
-    FStride = std::max(Stride, Width);
-    FCount = static_cast<std::size_t>(FStride) * static_cast<std::size_t>(Height);
-    FPixels.reset(new std::uint32_t[FCount]);
+    FStride = Stride;
 }
 
 TImage::TImage(const TImage& Other)

@@ -17,8 +17,9 @@ enum class TPixelOrder : std::uint8_t { Xrgb32, Rgba8 };
 class TImage {
 public:
     TImage() = default;
-    // Width x Height pixels (none when either is not positive), rows Stride pixels apart (at
-    // least Width; 0 for exactly Width). The pixels are undefined until drawn.
+    // Width x Height pixels (none when either is not positive or they do not fit in memory),
+    // rows Stride pixels apart (at least Width; 0 for exactly Width). The pixels are undefined
+    // until drawn.
     TImage(int Width, int Height, TPixelOrder Order = TPixelOrder::Xrgb32, int Stride = 0);
     TImage(const TImage& Other);
     TImage& operator=(const TImage& Other);
