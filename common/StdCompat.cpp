@@ -1,7 +1,8 @@
 #include "common/StdCompat.h"
 
+#include "common/StrUtils.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -135,7 +136,7 @@ std::to_chars_result stdcompat::ToChars(char* First, char* Last, double Value,
 std::from_chars_result stdcompat::FromChars(const char* First, const char* Last, double& Value)
 {
     const char* Start = First != Last && *First == '-' ? First + 1 : First;
-    if (Start != Last && (std::tolower(*Start) == 'i' || std::tolower(*Start) == 'n')) {
+    if (Start != Last && (AsciiLower(*Start) == 'i' || AsciiLower(*Start) == 'n')) {
         // inf, infinity, nan and nan(chars): strtod reads these as from_chars does, but not
         // every C library gives a NaN the sign, so the sign is put on here.
         const std::string Text(Start, Last);
