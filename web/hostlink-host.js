@@ -6,7 +6,8 @@
 
 const MondelHost = (() => {
   const CODE = {quit: 4096, reply: 4097, register: 4098, unregister: 4099, queryEntity: 4100,
-                params: 4101, getFile: 4103, mapFileName: 4104};
+                params: 4101, execute: 4102, getFile: 4103, mapFileName: 4104, queryText: 4105,
+                getValue: 4106};
   const MAGIC = [0x4d, 0x44, 0x50, 0x31]; // "MDP1"
   const HEADER = 16;
   const STAMP = 8;
@@ -110,7 +111,8 @@ const MondelHost = (() => {
   class Host {
     // frame: the iframe that shows the program. mapFileName(name) gives the host's name for
     // the program's file; getFile(name) resolves to its bytes (Uint8Array) or null.
-    // onEvent(kind, detail) hears 'registered', 'signed-off', 'served', 'refused' and 'asked'.
+    // onEvent(kind, detail) hears 'registered', 'signed-off', 'served', 'refused' and 'asked'
+    // (the requests it has nothing for).
     constructor({frame, mapFileName, getFile, onEvent}) {
       this.frame = frame;
       this.origin = new URL(frame.src, location.href).origin;
@@ -180,8 +182,17 @@ const MondelHost = (() => {
           const matches = known && (selector === 1 ? known.handle : known.title) === wanted;
           return matches ? entityRecord(known) : new Uint8Array(0);
         }
+        case CODE.execute:
+          // A page starts no programs: process identifier 0, "not started".
+          this.onEvent('asked', {code, fileName: body.string()});
+          return uint32(0);
+        case CODE.queryText:
+        case CODE.getValue:
+          // This page knows no texts or values; the program gets empty answers.
+          this.onEvent('asked', {code, name: body.string()});
+          return wireString('');
         default:
-          this.onEvent('asked', code);
+          this.onEvent('asked', {code});
           return null;
       }
     }
