@@ -43,18 +43,24 @@ TWebDemonClient::TWebDemonClient(TWebHostApplication App) : FApp(std::move(App))
 void TWebDemonClient::Start()
 {
     if (!FApp.Post) {
-        FApp.OnItlFile(std::nullopt);
+        ItlFileReady(std::nullopt);
         return;
     }
     SendOwnEntity(kdmRegister);
     MapFileName(FApp.ExeName, [this](std::optional<std::string> Name) {
         if (!Name) {
-            FApp.OnItlFile(std::nullopt);
+            ItlFileReady(std::nullopt);
             return;
         }
         GetFile(ItlFileName(*Name),
-                [this](std::optional<std::string> File) { FApp.OnItlFile(std::move(File)); });
+                [this](std::optional<std::string> File) { ItlFileReady(std::move(File)); });
     });
+}
+
+void TWebDemonClient::ItlFileReady(std::optional<std::string> File)
+{
+    if (FApp.OnItlFile)
+        FApp.OnItlFile(std::move(File));
 }
 
 void TWebDemonClient::Send(TPraxoMessageStream& Msg, std::uint32_t Sequence)

@@ -73,6 +73,7 @@ public:
     void GetFile(const std::string& FileName, std::function<void(std::optional<std::string>)> Then);
 
 private:
+    void ItlFileReady(std::optional<std::string> File);
     void Send(TPraxoMessageStream& Msg, std::uint32_t Sequence);
     void SendOwnEntity(std::int32_t Code);
     const char* Refuse(const char* Reason);

@@ -109,6 +109,20 @@ BAD_MESSAGES = [
 ]
 
 
+# Posted by the program's own frame to the host page, and why the host refuses each.
+BAD_FRAMES_TO_HOST = [
+    ("new Uint8Array([0x4d, 0x44, 0x50, 0x31]).buffer", "shorter than the frame header"),
+    ("new Uint8Array(20)", "a message that is not bytes"),
+    ("(() => { const b = new Uint8Array(25); b.set([0x4d, 0x44, 0x50, 0x31, 0x02, 0x10]);"
+     " b[12] = 200; return b.buffer; })()", "its length is not what follows"),
+    ("(() => { const b = new Uint8Array(28); b.set([0x4d, 0x44, 0x50, 0x31, 0x02, 0x10]);"
+     " b[12] = 12; return b.buffer; })()", "the body is shorter than its code requires"),
+    ("(() => { const b = new Uint8Array(25); b.set([0x4d, 0x44, 0x50, 0x31, 0x04, 0x10, 0, 0, 7]);"
+     " b[12] = 9; b[24] = 3; return b.buffer; })()",
+     "an entity query by neither window nor title"),
+]
+
+
 def bad_messages_refused():
     with Server(web_dir()) as host, Server(web_dir()) as program, Server(FIXTURES) as foreign, \
             Browser() as browser:
@@ -130,10 +144,16 @@ def bad_messages_refused():
         check(refusals == expected, "refusals:\n  %s" % "\n  ".join(refusals))
         check(book.program("document.body.dataset.state") == "translated",
               "no refused message was acted on")
-        check(book.page.evaluate("demo.host.refused") == 1
-              and book.events("refused") == ["a message from %s that is not the program"
-                                             % foreign.origin]
-              and len(book.events("registered")) == 1, "the host heard the foreign frame once")
+        book.page.wait_for("demo.host.refused === 1", what="the host to refuse the foreign frame")
+        book.program("for (const m of [%s]) parent.postMessage(m, Module.mondelHostLink.hostOrigin)"
+                     % ", ".join(m for m, _ in BAD_FRAMES_TO_HOST))
+        expected = ["a message from %s that is not the program" % foreign.origin] + [
+            reason for _, reason in BAD_FRAMES_TO_HOST]
+        book.page.wait_for("demo.host.refused === %d" % len(expected),
+                           what="%d refusals by the host" % len(expected))
+        refusals = book.events("refused")
+        check(refusals == expected, "the host's refusals:\n  %s" % "\n  ".join(refusals))
+        check(len(book.events("registered")) == 1, "only the program registered")
         # The link still works after all that.
         book.click_button("#end")
         book.wait_program_state("ended")
