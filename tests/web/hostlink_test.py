@@ -7,6 +7,7 @@ Until the program's own page has the host link, the program side is the host-lin
 
 import json
 import os
+import struct
 import sys
 from urllib.parse import quote
 
@@ -159,6 +160,63 @@ def bad_messages_refused():
         book.wait_program_state("ended")
 
 
+def wire(text):
+    data = text.encode("cp1252")
+    return list(len(data).to_bytes(4, "little") + data)
+
+
+def frame(code, sequence, data):
+    return [0x4d, 0x44, 0x50, 0x31] + list(struct.pack("<III", code, sequence, len(data))) + data
+
+
+def record(entity):
+    return list(entity["handle"].to_bytes(4, "little") + entity["sync"].to_bytes(4, "little")) \
+        + wire(entity["fileName"]) + wire(entity["title"])
+
+
+def host_answers():
+    with Server(web_dir()) as host, Server(web_dir()) as program, Browser() as browser:
+        book = Book(browser, host, program)
+        book.wait_program_state("translated")
+        me = book.events("registered")[0]
+        with open(web_dir("translations", "de", "Mondel.itl"), "rb") as f:
+            german = list(f.read())
+        # (request code, body, the answer's body)
+        requests = [
+            (4104, wire("C:\\Apps\\Mondel.exe"), wire("de/Mondel.exe")),
+            (4103, wire("de/Mondel.itl"), [1] + german),
+            (4103, wire("de/../../etc/passwd"), [0]),
+            (4103, wire("xx/Mondel.itl"), [0]),
+            (4100, [2] + wire(TITLE), record(me)),
+            (4100, [1] + list(me["handle"].to_bytes(4, "little")), record(me)),
+            (4100, [2] + wire("Another program"), []),
+            (4102, wire("calc.exe") + wire("") + [1, 0, 0, 0, 0], [0, 0, 0, 0]),
+            (4105, wire("chapter?"), wire("")),
+            (4106, wire("KorvanHomeDir"), wire("")),
+        ]
+        stamp = [1, 2, 3, 4, 5, 6, 7, 8]
+        frames = [frame(code, 900 + i, stamp + body) for i, (code, body, _) in enumerate(requests)]
+        # The program's page listens beside its link, which refuses these unasked answers.
+        answers = book.program("""(async frames => {
+            const seen = [];
+            window.addEventListener('message', e => seen.push(e.data));
+            for (const f of frames)
+                parent.postMessage(new Uint8Array(f).buffer, Module.mondelHostLink.hostOrigin);
+            while (seen.length < frames.length)
+                await new Promise(r => setTimeout(r, 10));
+            return seen.map(b => Array.from(new Uint8Array(b)));
+        })(%s)""" % json.dumps(frames))
+        check(len(answers) == len(requests), "%d answers" % len(answers))
+        by_sequence = {int.from_bytes(bytes(a[8:12]), "little"): a for a in answers}
+        for i, (code, body, expected) in enumerate(requests):
+            a = by_sequence.get(900 + i)
+            check(a is not None, "no answer to request %d (code %d)" % (i, code))
+            check(a[:8] == [0x4d, 0x44, 0x50, 0x31, 0x01, 0x10, 0, 0], "request %d: an answer" % i)
+            check(int.from_bytes(bytes(a[12:16]), "little") == len(a) - 16, "request %d: length" % i)
+            check(a[16:24] == stamp, "request %d: the request's stamp" % i)
+            check(a[24:] == expected, "request %d (code %d): answer %s" % (i, code, a[24:80]))
+
+
 def no_host_no_messages():
     with Server(web_dir()) as program, Server(FIXTURES) as embedding, Browser() as browser:
         # (in a frame, the program's address parameters)
@@ -176,7 +234,7 @@ def no_host_no_messages():
 
 
 CASES = {f.__name__: f for f in (conversation_ended_by_the_host, conversation_ended_by_the_program,
-                                 bad_messages_refused, no_host_no_messages)}
+                                 bad_messages_refused, host_answers, no_host_no_messages)}
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES, sys.argv))
