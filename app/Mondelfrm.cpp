@@ -235,14 +235,13 @@ void TFrmMondel::FormShow(TObject*)
     if (FTranslateComponent)
         FTranslateComponent(FrmAbout, Translator);
     const TAboutTexts Texts = AboutTextsFor(Lang);
-    FrmAbout->LblWebSite->SetCaption(Texts.WebSite);
-    FrmAbout->LblDescription->SetCaption(Texts.Description);
+    FrmAbout->LblWebSite->SetCaption(FromCp1252(Texts.WebSite));
+    FrmAbout->LblDescription->SetCaption(FromCp1252(Texts.Description));
     FrmAbout->ShowModal();
 }
 
 void TFrmMondel::FormActivate(TObject*)
 {
-    FSpinAngle = 0;
     FWalk->Activate();
     Rot3D1->SetAutoScale(false);
     Rot3D1->SetScaleFactors(DesignScale, DesignScale, DesignScale);
@@ -351,16 +350,10 @@ void TFrmMondel::BButAboutClick(TObject*)
         FrmAbout->ShowModal();
 }
 
-// One step turns the view by a full turn about X and Y (so it looks unchanged there) and
-// stands Z at 90 degrees; the first step ends the animation and hands the mouse to rotation.
 void TFrmMondel::Timer1Timer(TObject*)
 {
-    FSpinAngle += 360;
-    Rot3D1->SetViewAngles(FSpinAngle + DesignAngleX, FSpinAngle + DesignAngleY, 90);
-    if (FSpinAngle >= 360) {
+    if (FWalk->SpinStep(*Rot3D1))
         Timer1->SetEnabled(false);
-        Rot3D1->SetMouseAction(maRotate);
-    }
 }
 
 void TFrmMondel::NIOZoomChange(TObject*)

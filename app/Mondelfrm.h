@@ -68,7 +68,7 @@ public:
     std::uint8_t Stage() const { return FWalk->Stage(); }
     bool ShowPCs() const { return FWalk->ShowPCs(); }
     const TVarianceLegend& VarianceLegend() const { return FWalk->Legend(); }
-    int SpinAngle() const { return FSpinAngle; }
+    int SpinAngle() const { return FWalk->SpinAngle(); }
 
 private:
     void CreateComponents(TDemonApplication App);
@@ -80,7 +80,6 @@ private:
 
     decltype(TDemonApplication::TranslateComponent) FTranslateComponent;
     std::unique_ptr<TWalkthrough> FWalk;
-    int FSpinAngle = 0;
 };
 
 // Created by the program at start; the application's main form.

@@ -21,6 +21,7 @@ TWalkthrough::TWalkthrough(TMatrix& Data, TRuntimeRandom& Random, TLexicor2000& 
 
 void TWalkthrough::Activate()
 {
+    FSpinAngle = 0;
     FStage = 0;
     FShowPCs = true;
     GenerateData();

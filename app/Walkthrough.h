@@ -4,6 +4,7 @@
 // desktop's main form and the web page both drive one of these and show what it composes.
 
 #include "app/VarianceShares.h"
+#include "chart3d/Rot3DTypes.h"
 #include "common/Color.h"
 #include "numerics/ZYL_math2.h"
 #include "numerics/ZYL_matrix.h"
@@ -31,8 +32,8 @@ public:
     // explanations and the legend. All three outlive the walkthrough.
     TWalkthrough(TMatrix& Data, TRuntimeRandom& Random, TLexicor2000& Translator);
 
-    // A new cloud and its principal axes; stage 0, Compare showing the principal axes. Which
-    // buttons may be pressed stays as it was.
+    // A new cloud and its principal axes; stage 0, Compare showing the principal axes, the
+    // spin to come again. Which buttons may be pressed stays as it was.
     void Activate();
     // One stage on, up to the last; reaching it hands the walk over from Next to Compare.
     void Next();
@@ -58,6 +59,19 @@ public:
         Chart.SetViewAngleZ(DesignAngleZ);
         Chart.SetMagnification(DesignZoom);
     }
+    // One step of the spin that follows the start: a full turn about X and Y (so the view looks
+    // unchanged there) standing Z at 90 degrees. The first step ends the spin and hands the
+    // mouse to rotation; returns whether the spin is over.
+    template <class TChart> bool SpinStep(TChart& Chart)
+    {
+        FSpinAngle += 360;
+        Chart.SetViewAngles(FSpinAngle + DesignAngleX, FSpinAngle + DesignAngleY, 90);
+        if (FSpinAngle < 360)
+            return false;
+        Chart.SetMouseAction(maRotate);
+        return true;
+    }
+    int SpinAngle() const { return FSpinAngle; }
     // The stage's explanation; the stages with principal axes fill in their shares.
     std::string Explanation() const;
     // Composes the stage's picture into Chart (the item store, the coordinate axes, the legend)
@@ -80,6 +94,7 @@ private:
     bool FShowPCs = false;
     bool FNextEnabled = true;
     bool FCompareEnabled = false;
+    int FSpinAngle = 0;
 };
 
 // A sentence for screen readers saying what the chart shows at Stage (0..5); at the last stage
