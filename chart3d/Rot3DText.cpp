@@ -3,8 +3,6 @@
 #include "common/CheckedInt.h"
 #include "platform/gui/Bitmap.h"
 
-#include <QImage>
-
 #include <algorithm>
 
 namespace {
@@ -25,12 +23,10 @@ TPixelPattern TextPixels(const TFont& Font, std::string_view Text, int Width, in
     C.Font.Color = clWhite;
     C.Brush.Style = bsClear;
     C.TextOut(Pad, Pad, Text);
-    const QImage& Image = Sheet.Image();
-    const QRgb Ground = Image.pixel(0, 0);
     TRect Bounds{0, 0, 0, 0};
-    for (int Y = 0; Y < Image.height(); ++Y)
-        for (int X = 0; X < Image.width(); ++X)
-            if (Image.pixel(X, Y) != Ground) {
+    for (int Y = 0; Y < Sheet.Height(); ++Y)
+        for (int X = 0; X < Sheet.Width(); ++X)
+            if (C.Pixel(X, Y) != clBlack) {
                 const TPoint P{X - Pad, Y - Pad};
                 if (Pattern.Offsets.empty())
                     Bounds = {P.X, P.Y, P.X + 1, P.Y + 1};
