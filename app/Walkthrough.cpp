@@ -1,11 +1,27 @@
 #include "app/Walkthrough.h"
 
 #include "app/RuntimeRandom.h"
+#include "chart3d/Rot3DChart.h"
 #include "localization/Lexicor2000.h"
+#include "numerics/ZYL_math2.h"
+#include "numerics/ZYL_matrix.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
+
+constexpr std::uint8_t PointMark = 10;
+constexpr TColor PointColor = 16711680;
+
+// Per principal axis k = 1..3: colour, start of its line as a multiple of the eigenvector.
+struct TAxisLook {
+    TColor Color;
+    double From;
+};
+constexpr std::array<TAxisLook, 3> AxisLooks = {{{255, -320}, {32768, 0}, {16711680, 0}}};
+constexpr double AxisLineEnd = 320;
+constexpr double AxisLabelAt = 360;
 
 constexpr std::array<const char*, 6> ExplanationKeys = {"MMPointsonly", "MMAxes",  "MM1stPC",
                                                         "MM2ndPC",      "MM3rdPC", "MMToggle"};
@@ -82,6 +98,57 @@ int TWalkthrough::PrincipalAxesShown() const
     if (FStage == LastStage)
         return FShowPCs ? 3 : 0;
     return std::max(0, FStage - 1);
+}
+
+void TWalkthrough::Compose(TRot3DChart& Chart)
+{
+    Chart.Clear();
+    FLegend.Clear();
+    if (FStage == 1) {
+        Chart.SetAxNameX("X");
+        Chart.SetAxNameY("Y");
+        Chart.SetAxNameZ("Z");
+    }
+    // The first principal axis takes the coordinate axes away again.
+    Chart.SetShowAxes(FStage != 0);
+    Chart.SetDataColor(PointColor);
+    for (int I = 1; I <= NumPoints; ++I)
+        Chart.MarkAt(FData.Elem(1, I), FData.Elem(2, I), FData.Elem(3, I), PointMark);
+    for (int K = 1; K <= PrincipalAxesShown(); ++K)
+        DrawAxis(Chart, K);
+    Chart.BuildDisplayList();
+}
+
+void TWalkthrough::DrawAxis(TRot3DChart& Chart, int K)
+{
+    const double E1 = EigResult(K, 1), E2 = EigResult(K, 2), E3 = EigResult(K, 3);
+    const TAxisLook& Look = AxisLooks[K - 1];
+    if (K == 1)
+        Chart.SetShowAxes(false);
+    Chart.SetDataColor(Look.Color);
+    Chart.MoveTo(Look.From * E1, Look.From * E2, Look.From * E3);
+    Chart.DrawTo(AxisLineEnd * E1, AxisLineEnd * E2, AxisLineEnd * E3);
+    Chart.MarkAt(AxisLabelAt * E1, AxisLabelAt * E2, AxisLabelAt * E3,
+                 static_cast<std::uint8_t>(200 + K));
+    FLegend.AddAxis(FTranslator, FShares, K, Look.Color);
+}
+
+void TWalkthrough::SetDesignView(TRot3DChart& Chart)
+{
+    Chart.SetViewAngleX(DesignAngleX);
+    Chart.SetViewAngleY(DesignAngleY);
+    Chart.SetViewAngleZ(DesignAngleZ);
+    Chart.SetMagnification(DesignZoom);
+}
+
+bool TWalkthrough::SpinStep(TRot3DChart& Chart)
+{
+    FSpinAngle += 360;
+    Chart.SetViewAngles(FSpinAngle + DesignAngleX, FSpinAngle + DesignAngleY, 90);
+    if (FSpinAngle < 360)
+        return false;
+    Chart.SetMouseAction(maRotate);
+    return true;
 }
 
 // A text without the placeholders stays as it is.
