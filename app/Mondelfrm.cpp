@@ -32,11 +32,7 @@ TFrmMondel* FrmMondel = nullptr;
 
 namespace {
 
-constexpr double DesignAngleX = TWalkthrough::DesignAngleX;
-constexpr double DesignAngleY = TWalkthrough::DesignAngleY;
-constexpr double DesignAngleZ = TWalkthrough::DesignAngleZ;
 constexpr double DesignZoom = TWalkthrough::DesignZoom;
-constexpr double DesignScale = TWalkthrough::DesignScale;
 
 TFont FontOf(const char* Name, int PixelHeight, TColor Color = clBlack)
 {
@@ -146,35 +142,7 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     NameComponent(*Rot3D1, "Rot3D1");
     InstallChartAccessibility();
     Rot3D1->setAccessibleName(QStringLiteral("Chart"));
-    Rot3D1->SetFont(FontOf("Arial", 23));
-    Rot3D1->SetAllocSize(1000);
-    Rot3D1->SetColorChart(16777197);
-    Rot3D1->SetColorScheme(csBWG);
-    Rot3D1->SetColorCubeFrame(4210752);
-    Rot3D1->SetColorCubeHidLin(11579568);
-    Rot3D1->SetColorCubeFaceLow(13684944);
-    Rot3D1->SetColorCubeFaceHigh(15658734);
-    Rot3D1->SetIsoMetric(true);
-    Rot3D1->SetAutoOrigin(false);
-    Rot3D1->SetAutoScale(true);
-    Rot3D1->SetFrameStyle(fsRaised);
-    Rot3D1->SetMagnification(DesignZoom);
-    Rot3D1->SetMouseAction(maNone);
-    Rot3D1->SetMouseRot3Axes(false);
-    Rot3D1->SetBoundBoxStyle(bbFaces);
-    Rot3D1->SetBoundBoxSize(1000);
-    Rot3D1->SetAxDir(adLeftHanded);
-    Rot3D1->SetAxSize(700);
-    Rot3D1->SetAxNameX("X");
-    Rot3D1->SetAxNameY("Y");
-    Rot3D1->SetAxNameZ("Z");
-    Rot3D1->SetShowAxes(true);
-    Rot3D1->SetTextFontStyle(0);
-    Rot3D1->SetTextMarkSize(14);
-    Rot3D1->SetViewAngles(DesignAngleX, DesignAngleY, DesignAngleZ);
-    Rot3D1->SetOriginX(5);
-    Rot3D1->SetOriginY(5);
-    Rot3D1->SetOriginZ(1);
+    TWalkthrough::SetUpChart(*Rot3D1);
     // The form is not shown yet, so none of the setters above renders: the chart only notes
     // that its picture is out of date and renders it once when shown. The centre follows the
     // placing, since it is limited to the chart's size.
@@ -242,10 +210,7 @@ void TFrmMondel::FormShow(TObject*)
 
 void TFrmMondel::FormActivate(TObject*)
 {
-    FWalk->Activate();
-    Rot3D1->SetAutoScale(false);
-    Rot3D1->SetScaleFactors(DesignScale, DesignScale, DesignScale);
-    TWalkthrough::SetDesignView(*Rot3D1);
+    FWalk->Activate(*Rot3D1);
     // The control shows the magnification it sets, so its next step starts from there.
     NIOZoom->SetValue(DesignZoom);
     UpdateDisplay();
@@ -303,8 +268,7 @@ void TFrmMondel::RestoreView()
 
 void TFrmMondel::TurnView(double DegreesX, double DegreesZ)
 {
-    Rot3D1->SetViewAngles(Rot3D1->ViewAngleX() + DegreesX, Rot3D1->ViewAngleY(),
-                          Rot3D1->ViewAngleZ() + DegreesZ);
+    TWalkthrough::TurnView(*Rot3D1, DegreesX, DegreesZ);
 }
 
 void TFrmMondel::StepZoom(bool Up)

@@ -35,7 +35,7 @@ TWalkthrough::TWalkthrough(TMatrix& Data, TRuntimeRandom& Random, TLexicor2000& 
     FData.SetNrOfRows(NumPoints);
 }
 
-void TWalkthrough::Activate()
+void TWalkthrough::Activate(TRot3DChart& Chart)
 {
     FSpinAngle = 0;
     FStage = 0;
@@ -45,6 +45,9 @@ void TWalkthrough::Activate()
     // results hold.
     CalcPrincCompNorm(FData, 1, 3, 1, NumPoints, 1);
     FShares = VarianceShareTexts(FTranslator);
+    Chart.SetAutoScale(false);
+    Chart.SetScaleFactors(DesignScale, DesignScale, DesignScale);
+    SetDesignView(Chart);
 }
 
 // A crescent: x spread evenly, y along 1.5 x, z bent up by the square of a mix of both.
@@ -133,12 +136,55 @@ void TWalkthrough::DrawAxis(TRot3DChart& Chart, int K)
     FLegend.AddAxis(FTranslator, FShares, K, Look.Color);
 }
 
+void TWalkthrough::SetUpChart(TRot3DChart& Chart)
+{
+    TFont Font;
+    Font.Name = "Arial";
+    Font.SetHeight(-23);
+    Font.Color = clBlack;
+    Chart.SetFont(Font);
+    Chart.SetAllocSize(1000);
+    Chart.SetColorChart(16777197);
+    Chart.SetColorScheme(csBWG);
+    Chart.SetColorCubeFrame(4210752);
+    Chart.SetColorCubeHidLin(11579568);
+    Chart.SetColorCubeFaceLow(13684944);
+    Chart.SetColorCubeFaceHigh(15658734);
+    Chart.SetIsoMetric(true);
+    Chart.SetAutoOrigin(false);
+    Chart.SetAutoScale(true);
+    Chart.SetFrameStyle(fsRaised);
+    Chart.SetMagnification(DesignZoom);
+    Chart.SetMouseAction(maNone);
+    Chart.SetMouseRot3Axes(false);
+    Chart.SetBoundBoxStyle(bbFaces);
+    Chart.SetBoundBoxSize(1000);
+    Chart.SetAxDir(adLeftHanded);
+    Chart.SetAxSize(700);
+    Chart.SetAxNameX("X");
+    Chart.SetAxNameY("Y");
+    Chart.SetAxNameZ("Z");
+    Chart.SetShowAxes(true);
+    Chart.SetTextFontStyle(0);
+    Chart.SetTextMarkSize(14);
+    Chart.SetViewAngles(DesignAngleX, DesignAngleY, DesignAngleZ);
+    Chart.SetOriginX(5);
+    Chart.SetOriginY(5);
+    Chart.SetOriginZ(1);
+}
+
 void TWalkthrough::SetDesignView(TRot3DChart& Chart)
 {
     Chart.SetViewAngleX(DesignAngleX);
     Chart.SetViewAngleY(DesignAngleY);
     Chart.SetViewAngleZ(DesignAngleZ);
     Chart.SetMagnification(DesignZoom);
+}
+
+void TWalkthrough::TurnView(TRot3DChart& Chart, double DegreesX, double DegreesZ)
+{
+    Chart.SetViewAngles(Chart.ViewAngleX() + DegreesX, Chart.ViewAngleY(),
+                        Chart.ViewAngleZ() + DegreesZ);
 }
 
 bool TWalkthrough::SpinStep(TRot3DChart& Chart)

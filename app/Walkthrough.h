@@ -24,14 +24,17 @@ public:
     static constexpr double DesignAngleZ = 60;
     static constexpr double DesignZoom = 0.8;
     static constexpr double DesignScale = 2.5;
+    // Degrees one view key turns the view by.
+    static constexpr double TurnStep = 5;
 
     // Data holds the cloud (3 columns, NumPoints rows); Random draws it; Translator gives the
     // explanations and the legend. All three outlive the walkthrough.
     TWalkthrough(TMatrix& Data, TRuntimeRandom& Random, TLexicor2000& Translator);
 
-    // A new cloud and its principal axes; stage 0, Compare showing the principal axes, the
-    // spin to come again. Which buttons may be pressed stays as it was.
-    void Activate();
+    // A new cloud and its principal axes, shown in Chart at the design's scale and view;
+    // stage 0, Compare showing the principal axes, the spin to come again. Which buttons may
+    // be pressed stays as it was. Compose shows the stage.
+    void Activate(TRot3DChart& Chart);
     // One stage on, up to the last; reaching it hands the walk over from Next to Compare.
     void Next();
     // In the last stage: the principal axes or the coordinate axes.
@@ -57,8 +60,14 @@ public:
     TVarianceLegend& Legend() { return FLegend; }
     const TVarianceLegend& Legend() const { return FLegend; }
 
+    // The chart's look as the main form is designed: fonts, colours, cube, axes, view. The
+    // centre is left to whoever places the chart.
+    static void SetUpChart(TRot3DChart& Chart);
     // The view a class starts from: the design's angles and magnification.
     static void SetDesignView(TRot3DChart& Chart);
+    // Turns the view as a drag does: DegreesX about the screen's horizontal axis, DegreesZ
+    // about its vertical one.
+    static void TurnView(TRot3DChart& Chart, double DegreesX, double DegreesZ);
     // One step of the spin that follows the start: a full turn about X and Y (so the view looks
     // unchanged there) standing Z at 90 degrees. The first step ends the spin and hands the
     // mouse to rotation; returns whether the spin is over.
