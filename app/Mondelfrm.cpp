@@ -22,6 +22,7 @@
 #include "platform/forms/Timer.h"
 #include "platform/gui/CodePage.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/QtImage.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -278,7 +279,7 @@ void TFrmMondel::StepZoom(bool Up)
 
 void TFrmMondel::CopyChartPicture()
 {
-    QGuiApplication::clipboard()->setImage(Rot3D1->Bitmap().Image().copy());
+    QGuiApplication::clipboard()->setImage(AsQImage(Rot3D1->Bitmap().Image()).copy());
 }
 
 void TFrmMondel::JumpToLastStage()

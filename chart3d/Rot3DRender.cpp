@@ -55,10 +55,10 @@ void TRot3DChart::ClearBitmap(TCanvas& Canvas)
     Canvas.Pen.Color = FColorChart;
     Canvas.Brush.Color = FColorChart;
     const TRect Whole{0, 0, FBitmap.Width(), FBitmap.Height()};
-    // On the bitmap the fill sets the same pixels as the rectangle, whole rows at a time; on an
-    // owner's canvas a wide pen's outline reaches beyond the bitmap's size, as it always has.
-    if (&Canvas == &FBitmap.Canvas())
-        Canvas.FillRect(Whole);
+    // The image's fill writes several pixels per instruction, the canvas's rectangle one; an
+    // owner's clip rectangle must still hold.
+    if (&Canvas == &FBitmap.Canvas() && Canvas.ClipRect() == Whole)
+        Canvas.Image().Fill(PixelOf(FColorChart, Canvas.Image().Order()));
     else
         Canvas.Rectangle(Whole.Left, Whole.Top, Whole.Right, Whole.Bottom);
 }

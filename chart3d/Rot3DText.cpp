@@ -23,10 +23,12 @@ TPixelPattern TextPixels(const TFont& Font, std::string_view Text, int Width, in
     C.Font.Color = clWhite;
     C.Brush.Style = bsClear;
     C.TextOut(Pad, Pad, Text);
+    const TImage& Image = Sheet.Image();
+    const std::uint32_t Ground = Image.Row(0)[0];
     TRect Bounds{0, 0, 0, 0};
-    for (int Y = 0; Y < Sheet.Height(); ++Y)
-        for (int X = 0; X < Sheet.Width(); ++X)
-            if (C.Pixel(X, Y) != clBlack) {
+    for (int Y = 0; Y < Image.Height(); ++Y)
+        for (int X = 0; X < Image.Width(); ++X)
+            if (Image.Row(Y)[X] != Ground) {
                 const TPoint P{X - Pad, Y - Pad};
                 if (Pattern.Offsets.empty())
                     Bounds = {P.X, P.Y, P.X + 1, P.Y + 1};

@@ -3,6 +3,7 @@
 #include "chart3d/ZYL_Rot3D.h"
 
 #include "platform/EventGuard.h"
+#include "platform/gui/QtImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +59,7 @@ void TRot3D::paintEvent(QPaintEvent*)
     // Only before the first render can the bitmap be smaller: the rest is erased as Qt would.
     if (Bitmap().Width() < width() || Bitmap().Height() < height())
         Painter.fillRect(rect(), palette().window());
-    Painter.drawImage(0, 0, Bitmap().Image());
+    Painter.drawImage(0, 0, AsQImage(Bitmap().Image()));
 }
 
 void TRot3D::resizeEvent(QResizeEvent*)
