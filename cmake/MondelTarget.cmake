@@ -46,6 +46,10 @@ function(mondel_test name)
   add_executable(${name} ${ARG_SOURCES})
   mondel_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # Under node the tests read and write the build and source trees as native tests do.
+  if(EMSCRIPTEN)
+    target_link_options(${name} PRIVATE -sNODERAWFS=1)
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}"
                                           TIMEOUT 300)

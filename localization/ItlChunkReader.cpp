@@ -1,5 +1,6 @@
 #include "localization/ItlChunkReader.h"
 
+#include "common/StdCompat.h"
 #include "localization/FindTextInStream.h"
 #include "localization/ItlFormat.h"
 #include "localization/StreamAccess.h"

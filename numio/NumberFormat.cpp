@@ -1,8 +1,9 @@
 #include "numio/NumberFormat.h"
 
+#include "common/StdCompat.h"
+
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 

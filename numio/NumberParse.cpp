@@ -1,9 +1,9 @@
 #include "numio/NumberParse.h"
 
+#include "common/StdCompat.h"
 #include "common/StrUtils.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace {

@@ -125,6 +125,10 @@ TEST(BadInput, DirectoryOpenedAsAFileIsAReadError)
     std::ifstream In(fs::temp_directory_path(), std::ios::binary);
     if (!In.is_open())
         GTEST_SKIP() << "this platform refuses to open a directory for reading";
+    std::ifstream Probe(fs::temp_directory_path(), std::ios::binary);
+    Probe.peek();
+    if (!Probe.bad())
+        GTEST_SKIP() << "this C++ library reads a directory as an empty file, with no error";
     TLexicor2000 L("");
     EXPECT_THROW(L.LoadFromStream(In), EStreamReadError);
 }
