@@ -46,14 +46,15 @@ const TTextStamps::TStamp& TTextStamps::StampOf(const TCanvas& Canvas, std::stri
 {
     const TFont& F = Canvas.Font;
     auto Found = std::find_if(FStamps.begin(), FStamps.end(), [&](const TStamp& S) {
-        return S.Height == F.Height() && S.Style == F.Style && S.Name == F.Name && S.Text == Text;
+        return S.Engine == TextEngine() && S.Height == F.Height() && S.Style == F.Style &&
+               S.Name == F.Name && S.Text == Text;
     });
     if (Found == FStamps.end()) {
         if (FStamps.size() == Kept)
             FStamps.pop_back(); // the one used longest ago
         const int Width = Canvas.TextWidth(Text), Height = Canvas.TextHeight(Text);
-        FStamps.push_back({F.Name, F.Style, F.Height(), std::string(Text), Width, Height,
-                           TextPixels(F, Text, Width, Height)});
+        FStamps.push_back({TextEngine(), F.Name, F.Style, F.Height(), std::string(Text), Width,
+                           Height, TextPixels(F, Text, Width, Height)});
         Found = FStamps.end() - 1;
     }
     std::rotate(FStamps.begin(), Found, Found + 1);

@@ -134,6 +134,14 @@ EMSCRIPTEN_KEEPALIVE void mondel_mouse(int Kind, int X, int Y, int LeftHeld)
         Guarded([&] { Page->Mouse(static_cast<TWebMouse>(Kind), X, Y, LeftHeld != 0); });
 }
 
+// Whether texts are drawn: a picture without them is what the browser tests compare with the
+// desktop's outside the glyphs.
+EMSCRIPTEN_KEEPALIVE void mondel_draw_text(int On)
+{
+    SetTextEngine(On ? Text.get() : nullptr);
+    Guarded([] { Page->Redraw(); });
+}
+
 // The picture's RGBA bytes, Width x Height without padding; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const void* mondel_picture()
 {

@@ -233,6 +233,12 @@ void TWebMondel::ZoomMouse(TWebMouse Kind, int X, int Y, bool LeftHeld)
     }
 }
 
+void TWebMondel::Redraw()
+{
+    FChart.Stale = true;
+    FDirty = true;
+}
+
 const TImage& TWebMondel::Picture()
 {
     if (FDirty || FChart.Stale)

@@ -49,6 +49,8 @@ public:
 
     // The picture, drawn again when something changed.
     const TImage& Picture();
+    // Draws the whole picture again at the next Picture, as after a change of the text engine.
+    void Redraw();
 
     bool Ended() const { return FEnded; }
     bool AboutOpen() const { return FAboutOpen; }

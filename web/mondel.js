@@ -104,15 +104,15 @@
       context.putImageData(new ImageData(bytes, now.width, now.height), 0, 0);
     }
     const wasOpen = drawn && drawn.about;
+    // Next hands the focus on to Compare when the walk reaches the last stage.
+    const handOver = document.activeElement === buttons[1] && !now.buttons[1].enabled;
     now.buttons.forEach(function (button, index) {
-      const element = buttons[index];
-      element.textContent = button.caption;
-      element.setAttribute("aria-label", button.caption);
-      // Next hands the focus on to Compare when the walk reaches the last stage.
-      if (!button.enabled && document.activeElement === element && button.name === "next")
-        buttons[4].focus();
-      element.disabled = !button.enabled;
+      buttons[index].textContent = button.caption;
+      buttons[index].setAttribute("aria-label", button.caption);
+      buttons[index].disabled = !button.enabled;
     });
+    if (handOver)
+      buttons[4].focus();
     zoom.setAttribute("aria-label", now.zoomLabel);
     zoom.setAttribute("aria-valuenow", now.zoomValue);
     zoom.setAttribute("aria-valuetext", now.zoomText);
@@ -199,5 +199,6 @@
 
   update();
   window.setTimeout(() => run(() => mondel._mondel_spin()), 50);
-  window.mondelReady = true;
+  // For the browser tests: the module, and a way to show what it draws at once.
+  window.mondelPage = { module: mondel, update };
 })();
