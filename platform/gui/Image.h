@@ -10,25 +10,31 @@
 #include <cstddef>
 #include <cstdint>
 #include <cwchar>
-#include <vector>
+#include <memory>
 
 enum class TPixelOrder : std::uint8_t { Xrgb32, Rgba8 };
 
 class TImage {
 public:
     TImage() = default;
-    // Width x Height pixels (none when either is not positive), rows Stride pixels apart (at
-    // least Width; 0 for exactly Width). The pixels are undefined until drawn.
+    // Width x Height pixels (none when either is not positive or they do not fit in memory),
+    // rows Stride pixels apart (at least Width; 0 for exactly Width). The pixels are undefined
+    // until drawn.
     TImage(int Width, int Height, TPixelOrder Order = TPixelOrder::Xrgb32, int Stride = 0);
+    TImage(const TImage& Other);
+    TImage& operator=(const TImage& Other);
+    // The image moved from is left empty.
+    TImage(TImage&& Other) noexcept;
+    TImage& operator=(TImage&& Other) noexcept;
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
     std::ptrdiff_t Stride() const { return FStride; } // in pixels
     TPixelOrder Order() const { return FOrder; }
-    bool IsEmpty() const { return FPixels.empty(); }
+    bool IsEmpty() const { return !FPixels; }
 
-    std::uint32_t* Bits() { return FPixels.data(); }
-    const std::uint32_t* Bits() const { return FPixels.data(); }
+    std::uint32_t* Bits() { return FPixels.get(); }
+    const std::uint32_t* Bits() const { return FPixels.get(); }
     std::uint32_t* Row(int Y) { return Bits() + Y * FStride; }
     const std::uint32_t* Row(int Y) const { return Bits() + Y * FStride; }
 
@@ -41,7 +47,11 @@ public:
     friend bool operator==(const TImage& A, const TImage& B);
 
 private:
-    std::vector<std::uint32_t> FPixels;
+    void Swap(TImage& Other) noexcept;
+
+    // Left uninitialised, as drawing sets them: a picture the size of a window is a megabyte.
+    std::unique_ptr<std::uint32_t[]> FPixels;
+    std::size_t FCount = 0;
     int FWidth = 0;
     int FHeight = 0;
     std::ptrdiff_t FStride = 0;

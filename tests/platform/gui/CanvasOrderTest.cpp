@@ -132,4 +132,11 @@ TEST(Image, SizesCopiesAndComparison)
     EXPECT_EQ(C.Order(), TPixelOrder::Rgba8);
     C.Resize(-1, 9);
     EXPECT_TRUE(C.IsEmpty());
+    TImage D = std::move(A);
+    EXPECT_EQ(D.Stride(), 6);
+    EXPECT_EQ(D.Row(2)[3], 0xFF010203u);
+    EXPECT_TRUE(A.IsEmpty());
+    EXPECT_EQ(A.Width(), 0);
+    A = D;
+    EXPECT_TRUE(A == D);
 }
