@@ -1,19 +1,19 @@
-// The item store of TRot3D, its scaling settings and its conversion into the display list.
+// The item store of the chart, its scaling settings and its conversion into the display list.
 
-#include "chart3d/ZYL_Rot3D.h"
+#include "chart3d/Rot3DChart.h"
 #include "common/CheckedInt.h"
 #include "common/Exceptions.h"
 #include "common/PropertySetter.h"
 
 #include <new>
 
-void TRot3D::SetAllocSize(int Value)
+void TRot3DChart::SetAllocSize(int Value)
 {
     if (Value >= 1 && Value <= 1000000)
         FAllocSize = Value;
 }
 
-void TRot3D::AppendItem(double X, double Y, double Z, std::uint8_t Kind, std::uint8_t Param)
+void TRot3DChart::AppendItem(double X, double Y, double Z, std::uint8_t Kind, std::uint8_t Param)
 {
     if (FNumItems >= FItemCapacity) {
         const int Capacity = CheckedAdd(FItemCapacity, FAllocSize);
@@ -24,22 +24,22 @@ void TRot3D::AppendItem(double X, double Y, double Z, std::uint8_t Kind, std::ui
     FNumItems = CheckedAdd(FNumItems, 1);
 }
 
-void TRot3D::MarkAt(double X, double Y, double Z, std::uint8_t Mark)
+void TRot3DChart::MarkAt(double X, double Y, double Z, std::uint8_t Mark)
 {
     AppendItem(X, Y, Z, ikMark, Mark);
 }
 
-void TRot3D::DrawTo(double X, double Y, double Z)
+void TRot3DChart::DrawTo(double X, double Y, double Z)
 {
     AppendItem(X, Y, Z, ikLine, static_cast<std::uint8_t>(FLineWidth));
 }
 
-void TRot3D::MoveTo(double X, double Y, double Z)
+void TRot3DChart::MoveTo(double X, double Y, double Z)
 {
     AppendItem(X, Y, Z, ikMove, 0);
 }
 
-void TRot3D::Clear()
+void TRot3DChart::Clear()
 {
     FNumItems = 0;
     std::vector<TRot3DItem>().swap(FItems);
@@ -48,37 +48,37 @@ void TRot3D::Clear()
     FRenderPending = false; // blank is the picture until the next paint, hidden or not
 }
 
-void TRot3D::SetOriginX(double Value)
+void TRot3DChart::SetOriginX(double Value)
 {
     StoreIfChanged(FScaling.OriginX, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetOriginY(double Value)
+void TRot3DChart::SetOriginY(double Value)
 {
     StoreIfChanged(FScaling.OriginY, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetOriginZ(double Value)
+void TRot3DChart::SetOriginZ(double Value)
 {
     StoreIfChanged(FScaling.OriginZ, Value, [this] { Paint(); });
 }
 
-void TRot3D::SetAutoOrigin(bool Value)
+void TRot3DChart::SetAutoOrigin(bool Value)
 {
     StoreIfChanged(FScaling.AutoOrigin, Value, [this] { BuildDisplayList(); });
 }
 
-void TRot3D::SetAutoScale(bool Value)
+void TRot3DChart::SetAutoScale(bool Value)
 {
     StoreIfChanged(FScaling.AutoScale, Value, [this] { BuildDisplayList(); });
 }
 
-void TRot3D::SetIsoMetric(bool Value)
+void TRot3DChart::SetIsoMetric(bool Value)
 {
     StoreIfChanged(FScaling.IsoMetric, Value, [this] { BuildDisplayList(); });
 }
 
-void TRot3D::SetScaleFactors(double ScaleX, double ScaleY, double ScaleZ)
+void TRot3DChart::SetScaleFactors(double ScaleX, double ScaleY, double ScaleZ)
 {
     if (ScaleX == FScaling.ScaleX && ScaleY == FScaling.ScaleY && ScaleZ == FScaling.ScaleZ)
         return;
@@ -88,7 +88,7 @@ void TRot3D::SetScaleFactors(double ScaleX, double ScaleY, double ScaleZ)
     Paint();
 }
 
-void TRot3D::BuildDisplayList()
+void TRot3DChart::BuildDisplayList()
 {
     if (FNumItems == 0) {
         FDisp.FDispLen = 0;

@@ -1,13 +1,13 @@
-// Mouse interaction of TRot3D: every move without a button records where a drag starts from;
+// Mouse interaction of the chart: every move without a button records where a drag starts from;
 // every move with one turns, zooms or shifts the view relative to that start and repaints.
 
-#include "chart3d/ZYL_Rot3D.h"
+#include "chart3d/Rot3DChart.h"
 #include "common/CheckedInt.h"
 
-void TRot3D::MouseMove(Qt::MouseButtons Buttons, int X, int Y)
+void TRot3DChart::MouseMove(TMouseButtons Buttons, int X, int Y)
 {
-    const bool Left = Buttons & Qt::LeftButton;
-    const bool Right = Buttons & Qt::RightButton;
+    const bool Left = Holds(Buttons, TMouseButtons::Left);
+    const bool Right = Holds(Buttons, TMouseButtons::Right);
     if (!Left && !Right) {
         FMouseRefX = X;
         FMouseRefY = Y;
@@ -20,8 +20,8 @@ void TRot3D::MouseMove(Qt::MouseButtons Buttons, int X, int Y)
     }
     // The platform keeps reporting moves outside the control while a button is held; a control
     // without area has no sensible drag scale.
-    const bool InRange =
-        X >= 0 && X <= width() && Y >= 0 && Y <= height() && width() > 0 && height() > 0;
+    const int W = ClientWidth(), H = ClientHeight();
+    const bool InRange = X >= 0 && X <= W && Y >= 0 && Y <= H && W > 0 && H > 0;
     if (!InRange)
         return;
     if (FMouseAction == maRotate && Left)
@@ -38,9 +38,9 @@ void TRot3D::MouseMove(Qt::MouseButtons Buttons, int X, int Y)
     }
 }
 
-void TRot3D::MouseRotate(int X, int Y)
+void TRot3DChart::MouseRotate(int X, int Y)
 {
-    const int W = width(), H = height();
+    const int W = ClientWidth(), H = ClientHeight();
     const double Horiz = CheckedMul(CheckedSub(FMouseRefX, X), 360) / double(W);
     // One full turn more than the vertical drag alone, which leaves the picture as it is.
     const double Vert = CheckedMul(CheckedAdd(CheckedSub(H, FMouseRefY), Y), 360) / double(H);
@@ -56,9 +56,9 @@ void TRot3D::MouseRotate(int X, int Y)
     Paint();
 }
 
-void TRot3D::MouseZoom(int Y)
+void TRot3DChart::MouseZoom(int Y)
 {
-    double D = (MagHigh - MagLow) * CheckedSub(FMouseRefY, Y) / height();
+    double D = (MagHigh - MagLow) * CheckedSub(FMouseRefY, Y) / ClientHeight();
     if (FRefMag + D > MagHigh)
         D = MagHigh - FRefMag;
     if (FRefMag + D < MagLow)
@@ -67,7 +67,7 @@ void TRot3D::MouseZoom(int Y)
     Paint();
 }
 
-void TRot3D::MousePan(int X, int Y)
+void TRot3DChart::MousePan(int X, int Y)
 {
     // Not clamped like the setters: a drag may move the origin off the control.
     FCentX = CheckedSub(FRefCentX, CheckedSub(FMouseRefX, X));

@@ -1,7 +1,7 @@
-// Painting of TRot3D: background, cube, axes, display list, names and frame, all into the
+// Painting of the chart: background, cube, axes, display list, names and frame, all into the
 // off-screen bitmap.
 
-#include "chart3d/ZYL_Rot3D.h"
+#include "chart3d/Rot3DChart.h"
 #include "common/CheckedInt.h"
 #include "components/ZYL_zylbase.h"
 
@@ -46,32 +46,32 @@ std::string MarkCharacter(std::uint8_t Code)
 
 } // namespace
 
-void TRot3D::ClearBitmap(TCanvas& Canvas)
+void TRot3DChart::ClearBitmap(TCanvas& Canvas)
 {
-    FBitmap.SetSize(width(), height());
+    FBitmap.SetSize(ClientWidth(), ClientHeight());
     Canvas.Pen.Style = psSolid;
     Canvas.Pen.Mode = pmCopy;
     Canvas.Brush.Style = bsSolid;
     Canvas.Pen.Color = FColorChart;
     Canvas.Brush.Color = FColorChart;
     const TRect Whole{0, 0, FBitmap.Width(), FBitmap.Height()};
-    // Qt's fill writes several pixels per instruction, the canvas's rectangle one; an owner's
-    // clip rectangle must still hold.
+    // The image's fill writes several pixels per instruction, the canvas's rectangle one; an
+    // owner's clip rectangle must still hold.
     if (&Canvas == &FBitmap.Canvas() && Canvas.ClipRect() == Whole)
-        Canvas.Image().fill(0xFF000000u | ColorToRGB(FColorChart));
+        Canvas.Image().Fill(PixelOf(FColorChart, Canvas.Image().Order()));
     else
         Canvas.Rectangle(Whole.Left, Whole.Top, Whole.Right, Whole.Bottom);
 }
 
-void TRot3D::RenderBitmap()
+void TRot3DChart::RenderBitmap()
 {
     FRenderPending = false;
     TCanvas& Canvas = FBitmap.Canvas();
     try {
         ClearBitmap(Canvas);
         RenderChart(&Canvas);
-        DrawFrame(Canvas, FFrameStyle, 0, 0, width() - 1, height() - 1, clWhite, clSilver, clGray,
-                  clBlack, FColorFrame);
+        DrawFrame(Canvas, FFrameStyle, 0, 0, ClientWidth() - 1, ClientHeight() - 1, clWhite,
+                  clSilver, clGray, clBlack, FColorFrame);
     } catch (...) {
         // A picture cut short by an overflow would look valid; show the bare background.
         ClearBitmap(Canvas);
@@ -79,7 +79,7 @@ void TRot3D::RenderBitmap()
     }
 }
 
-int TRot3D::NearCorner() const
+int TRot3DChart::NearCorner() const
 {
     const TProjection P = Projection();
     int Near = 0;
@@ -89,7 +89,7 @@ int TRot3D::NearCorner() const
     return Near;
 }
 
-void TRot3D::RenderChart(TCanvas* Canvas)
+void TRot3DChart::RenderChart(TCanvas* Canvas)
 {
     if (OnBeforeRenderData)
         OnBeforeRenderData(this, Canvas);
@@ -118,7 +118,7 @@ void TRot3D::RenderChart(TCanvas* Canvas)
         OnDataRendered(this, Canvas);
 }
 
-void TRot3D::RenderCube(TCanvas& Canvas, const TProjection& P, int Near)
+void TRot3DChart::RenderCube(TCanvas& Canvas, const TProjection& P, int Near)
 {
     Canvas.Pen.Color = FColorCubeFrame;
     for (const int Face : CornerFaces[Near]) {
@@ -137,7 +137,7 @@ void TRot3D::RenderCube(TCanvas& Canvas, const TProjection& P, int Near)
     }
 }
 
-void TRot3D::RenderAxes(TCanvas& Canvas, const TProjection& P)
+void TRot3DChart::RenderAxes(TCanvas& Canvas, const TProjection& P)
 {
     // The part inside the cube is drawn as if hidden behind the near faces.
     const std::int32_t Inner = std::min(FAxSize, FBoxHalf);
@@ -152,7 +152,7 @@ void TRot3D::RenderAxes(TCanvas& Canvas, const TProjection& P)
     }
 }
 
-void TRot3D::RenderEdges(TCanvas& Canvas, const TProjection& P, int From)
+void TRot3DChart::RenderEdges(TCanvas& Canvas, const TProjection& P, int From)
 {
     const TPoint A = P.Project(FCorners[From]);
     for (const int N : CubeNeighbours[From]) {
@@ -184,7 +184,7 @@ int StampRepeats(TMarkStamp& Stamp, const TRot3DDisplayList& D, int J, const TPr
 
 } // namespace
 
-void TRot3D::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
+void TRot3DChart::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
 {
     const TRot3DDisplayList& D = FDisp;
     Canvas.Brush.Style = bsSolid;
@@ -225,7 +225,7 @@ void TRot3D::RenderDisplayList(TCanvas& Canvas, const TProjection& P)
     }
 }
 
-void TRot3D::RenderAxisNames(TCanvas& Canvas, const TProjection& P)
+void TRot3DChart::RenderAxisNames(TCanvas& Canvas, const TProjection& P)
 {
     Canvas.Font = FFont;
     Canvas.Brush.Style = bsClear; // as the owner's hook after it finds it

@@ -3,8 +3,6 @@
 #include "common/CheckedInt.h"
 #include "platform/gui/Bitmap.h"
 
-#include <QImage>
-
 #include <algorithm>
 
 namespace {
@@ -25,12 +23,12 @@ TPixelPattern TextPixels(const TFont& Font, std::string_view Text, int Width, in
     C.Font.Color = clWhite;
     C.Brush.Style = bsClear;
     C.TextOut(Pad, Pad, Text);
-    const QImage& Image = Sheet.Image();
-    const QRgb Ground = Image.pixel(0, 0);
+    const TImage& Image = Sheet.Image();
+    const std::uint32_t Ground = Image.Row(0)[0];
     TRect Bounds{0, 0, 0, 0};
-    for (int Y = 0; Y < Image.height(); ++Y)
-        for (int X = 0; X < Image.width(); ++X)
-            if (Image.pixel(X, Y) != Ground) {
+    for (int Y = 0; Y < Image.Height(); ++Y)
+        for (int X = 0; X < Image.Width(); ++X)
+            if (Image.Row(Y)[X] != Ground) {
                 const TPoint P{X - Pad, Y - Pad};
                 if (Pattern.Offsets.empty())
                     Bounds = {P.X, P.Y, P.X + 1, P.Y + 1};
@@ -48,14 +46,15 @@ const TTextStamps::TStamp& TTextStamps::StampOf(const TCanvas& Canvas, std::stri
 {
     const TFont& F = Canvas.Font;
     auto Found = std::find_if(FStamps.begin(), FStamps.end(), [&](const TStamp& S) {
-        return S.Height == F.Height() && S.Style == F.Style && S.Name == F.Name && S.Text == Text;
+        return S.Engine == TextEngine() && S.Height == F.Height() && S.Style == F.Style &&
+               S.Name == F.Name && S.Text == Text;
     });
     if (Found == FStamps.end()) {
         if (FStamps.size() == Kept)
             FStamps.pop_back(); // the one used longest ago
         const int Width = Canvas.TextWidth(Text), Height = Canvas.TextHeight(Text);
-        FStamps.push_back({F.Name, F.Style, F.Height(), std::string(Text), Width, Height,
-                           TextPixels(F, Text, Width, Height)});
+        FStamps.push_back({TextEngine(), F.Name, F.Style, F.Height(), std::string(Text), Width,
+                           Height, TextPixels(F, Text, Width, Height)});
         Found = FStamps.end() - 1;
     }
     std::rotate(FStamps.begin(), Found, Found + 1);

@@ -5,6 +5,7 @@
 // shaping it or opening a painter again.
 
 #include "platform/gui/Canvas.h"
+#include "platform/gui/TextEngine.h"
 
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ public:
 
 private:
     struct TStamp {
+        const TTextEngine* Engine; // a stamp holds the glyphs of the engine that drew it
         std::string Name;
         TFontStyles Style;
         int Height;

@@ -1,6 +1,6 @@
 #pragma once
-// The value types of the 3-D chart: its enumerations, one recorded drawing command, and the
-// owner-drawing hook.
+// The value types of the 3-D chart: its enumerations, the mouse buttons, one recorded drawing
+// command, and the owner-drawing hook.
 
 #include "common/Color.h"
 
@@ -33,6 +33,17 @@ enum TMouseActMode : std::uint8_t {
     maRotXOnly,
     maRotZOnly
 };
+
+// The mouse buttons held during a move: an OR of them.
+enum class TMouseButtons : std::uint8_t { None = 0, Left = 1, Right = 2 };
+constexpr TMouseButtons operator|(TMouseButtons A, TMouseButtons B)
+{
+    return static_cast<TMouseButtons>(static_cast<std::uint8_t>(A) | static_cast<std::uint8_t>(B));
+}
+constexpr bool Holds(TMouseButtons Held, TMouseButtons Button)
+{
+    return (static_cast<std::uint8_t>(Held) & static_cast<std::uint8_t>(Button)) != 0;
+}
 
 // Kinds of recorded commands.
 enum : std::uint8_t { ikMark = 1, ikLine = 2, ikMove = 4 };

@@ -1,14 +1,14 @@
-// View geometry of TRot3D: view angles and the rotation matrix, magnification, centre,
+// View geometry of the chart: view angles and the rotation matrix, magnification, centre,
 // handedness, cube and axis sizes.
 
-#include "chart3d/ZYL_Rot3D.h"
+#include "chart3d/Rot3DChart.h"
 #include "common/CheckedInt.h"
 #include "common/PropertySetter.h"
 
 #include <algorithm>
 #include <cmath>
 
-void TRot3D::UpdateRotMatrix()
+void TRot3DChart::UpdateRotMatrix()
 {
     if (FMouseRot3Axes)
         CalcRotMatrix3Axes();
@@ -16,22 +16,22 @@ void TRot3D::UpdateRotMatrix()
         CalcRotMatrix();
 }
 
-void TRot3D::CalcRotMatrix()
+void TRot3DChart::CalcRotMatrix()
 {
     FRotMat = RotMatrixTwoAngles(FViewAngleX, FViewAngleZ, FAxDir);
 }
 
-void TRot3D::CalcRotMatrix3Axes()
+void TRot3DChart::CalcRotMatrix3Axes()
 {
     FRotMat = RotMatrixThreeAngles(FViewAngleX, FViewAngleY, FViewAngleZ, FAxDir);
 }
 
-void TRot3D::CalcCubeCorners()
+void TRot3DChart::CalcCubeCorners()
 {
     FCorners = CubeCorners(FBoxHalf);
 }
 
-void TRot3D::ApplyViewAngles(double AngleX, double AngleY, double AngleZ)
+void TRot3DChart::ApplyViewAngles(double AngleX, double AngleY, double AngleZ)
 {
     // Rejected even where the construction ignores the angle: it would poison a later switch
     // to the other one.
@@ -43,7 +43,7 @@ void TRot3D::ApplyViewAngles(double AngleX, double AngleY, double AngleZ)
     UpdateRotMatrix();
 }
 
-void TRot3D::SetViewAngleX(double Value)
+void TRot3DChart::SetViewAngleX(double Value)
 {
     if (Value == FViewAngleX)
         return;
@@ -52,7 +52,7 @@ void TRot3D::SetViewAngleX(double Value)
     Paint();
 }
 
-void TRot3D::SetViewAngleY(double Value)
+void TRot3DChart::SetViewAngleY(double Value)
 {
     if (Value == FViewAngleY)
         return;
@@ -61,7 +61,7 @@ void TRot3D::SetViewAngleY(double Value)
     Paint();
 }
 
-void TRot3D::SetViewAngleZ(double Value)
+void TRot3DChart::SetViewAngleZ(double Value)
 {
     if (Value == FViewAngleZ)
         return;
@@ -70,7 +70,7 @@ void TRot3D::SetViewAngleZ(double Value)
     Paint();
 }
 
-void TRot3D::SetViewAngles(double AngleX, double AngleY, double AngleZ)
+void TRot3DChart::SetViewAngles(double AngleX, double AngleY, double AngleZ)
 {
     if (AngleX == FViewAngleX && AngleY == FViewAngleY && AngleZ == FViewAngleZ)
         return;
@@ -81,12 +81,12 @@ void TRot3D::SetViewAngles(double AngleX, double AngleY, double AngleZ)
     Paint();
 }
 
-double TRot3D::GetMagnification() const
+double TRot3DChart::GetMagnification() const
 {
     return MagNumerator / FMagDiv;
 }
 
-void TRot3D::SetMagnification(double Value)
+void TRot3DChart::SetMagnification(double Value)
 {
     if (!(Value >= MagLow))
         Value = MagLow;
@@ -95,17 +95,17 @@ void TRot3D::SetMagnification(double Value)
     StoreAndApply(FMagDiv, CheckedRound(MagNumerator / Value), [this] { Paint(); });
 }
 
-void TRot3D::SetCentX(int Value)
+void TRot3DChart::SetCentX(int Value)
 {
-    StoreIfChanged(FCentX, Value, std::clamp(Value, 0, width()), [this] { Paint(); });
+    StoreIfChanged(FCentX, Value, std::clamp(Value, 0, ClientWidth()), [this] { Paint(); });
 }
 
-void TRot3D::SetCentY(int Value)
+void TRot3DChart::SetCentY(int Value)
 {
-    StoreIfChanged(FCentY, Value, std::clamp(Value, 0, height()), [this] { Paint(); });
+    StoreIfChanged(FCentY, Value, std::clamp(Value, 0, ClientHeight()), [this] { Paint(); });
 }
 
-void TRot3D::SetAxDir(TAxDir Value)
+void TRot3DChart::SetAxDir(TAxDir Value)
 {
     StoreIfChanged(FAxDir, Value, [this] {
         UpdateRotMatrix();
@@ -113,7 +113,7 @@ void TRot3D::SetAxDir(TAxDir Value)
     });
 }
 
-void TRot3D::SetMouseRot3Axes(bool Value)
+void TRot3DChart::SetMouseRot3Axes(bool Value)
 {
     StoreIfChanged(FMouseRot3Axes, Value, [this] {
         UpdateRotMatrix();
@@ -121,7 +121,7 @@ void TRot3D::SetMouseRot3Axes(bool Value)
     });
 }
 
-void TRot3D::SetBoundBoxSize(int Value)
+void TRot3DChart::SetBoundBoxSize(int Value)
 {
     if (Value == 2 * FBoxHalf)
         return;
@@ -131,7 +131,7 @@ void TRot3D::SetBoundBoxSize(int Value)
     Paint();
 }
 
-void TRot3D::SetAxSize(int Value)
+void TRot3DChart::SetAxSize(int Value)
 {
     StoreIfChanged(FAxSize, Value, std::clamp(Value, 0, SizeLimit), [this] { Paint(); });
 }

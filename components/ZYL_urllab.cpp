@@ -6,6 +6,7 @@
 #include "components/UrlLabAccessible.h"
 #include "platform/EventGuard.h"
 #include "platform/OsServices.h"
+#include "platform/gui/QtImage.h"
 #include "platform/gui/SystemColors.h"
 
 #include <QCoreApplication>
@@ -314,7 +315,7 @@ void TUrlLab::mouseReleaseEvent(QMouseEvent* Event)
 
 void TUrlLab::paintEvent(QPaintEvent*)
 {
-    GuardedCall([&] { QPainter(this).drawImage(0, 0, Render().Image()); });
+    GuardedCall([&] { QPainter(this).drawImage(0, 0, AsQImage(Render().Image())); });
 }
 
 void TUrlLab::changeEvent(QEvent* Event)

@@ -3,6 +3,7 @@
 // the focus frame of a read-only control reached by Tab.
 
 #include "numio/ZYL_NumIO.h"
+#include "platform/gui/QtImage.h"
 
 #include <cmath>
 
@@ -63,7 +64,7 @@ QImage TNumIO2::Render()
     DrawTextAndCaret(C, L, TH);
     DrawSelection(C, L);
     DrawFocusFrame(C, L);
-    return Bmp.Image();
+    return AsQImage(Bmp.Image()).copy();
 }
 
 void TNumIO2::DrawCaption(TCanvas& C, int X, int Y, const std::string& S) const

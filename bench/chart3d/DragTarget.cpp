@@ -6,6 +6,8 @@
 // time they span and both medians, then quits. Run by drag_bench.py under Xvfb.
 
 #include "chart3d/ZYL_Rot3D.h"
+#include "platform/gui/QtImage.h"
+#include "platform/gui/QtTextEngine.h"
 #include "tests/chart3d/StagePicture.h"
 
 #include <QApplication>
@@ -128,10 +130,11 @@ private:
 int main(int argc, char** argv)
 {
     QApplication App(argc, argv);
+    const TQtTextEngine Text;
     const bool Floor = argc > 1 && qstrcmp(argv[1], "floor") == 0;
     TChartTarget Chart;
     Chart.RenderBitmap();
-    TFloorTarget FloorWidget(Chart.Bitmap().Image().copy());
+    TFloorTarget FloorWidget(AsQImage(Chart.Bitmap().Image()).copy());
     QWidget& Shown = Floor ? static_cast<QWidget&>(FloorWidget) : Chart;
     Shown.setWindowTitle(QStringLiteral("DragTarget"));
     Shown.show();

@@ -13,6 +13,8 @@
 
 #include "bench/support/FloorReporter.h"
 #include "chart3d/ZYL_Rot3D.h"
+#include "platform/gui/QtImage.h"
+#include "platform/gui/QtTextEngine.h"
 #include "tests/chart3d/StagePicture.h"
 
 #include <QApplication>
@@ -110,7 +112,8 @@ void DragSteps(benchmark::State& State, QWidget& Widget)
 void Floor_FillAndCopy(benchmark::State& State)
 {
     TBitmap Bitmap(W, H);
-    TImageWidget Window(Bitmap.Image());
+    const QImage Shown = AsQImage(Bitmap.Image()); // the bitmap's own pixels, as they are drawn
+    TImageWidget Window(Shown);
     ShowExposed(Window);
     for (auto _ : State) {
         Bitmap.Canvas().Brush.Color = ChartColor;
@@ -138,7 +141,7 @@ void Floor_MoveRepaint(benchmark::State& State)
     TRot3D Chart;
     FillChart(Chart, 200);
     Chart.RenderBitmap();
-    const QImage Picture = Chart.Bitmap().Image().copy();
+    const QImage Picture = AsQImage(Chart.Bitmap().Image()).copy();
     TImageWidget Window(Picture);
     ShowExposed(Window);
     DragSteps(State, Window);
@@ -191,6 +194,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
+    const TQtTextEngine Text;
     TFloorReporter Reporter;
     Reporter.AddComparison("Stage_Paint", "Floor_FillAndCopy", 2.5);
     // The step's limit holds under a real X server, where the copy to the screen weighs as it

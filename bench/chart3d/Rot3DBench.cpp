@@ -9,6 +9,8 @@
 
 #include "bench/support/FloorReporter.h"
 #include "chart3d/ZYL_Rot3D.h"
+#include "platform/gui/QtImage.h"
+#include "platform/gui/QtTextEngine.h"
 #include "tests/chart3d/StagePicture.h"
 
 #include <QApplication>
@@ -37,7 +39,7 @@ void Floor_FillAndCopy(benchmark::State& State)
         Bitmap.Canvas().Brush.Color = 16777197;
         Bitmap.Canvas().FillRect({0, 0, W, H});
         QPainter P(&Window);
-        P.drawImage(0, 0, Bitmap.Image());
+        P.drawImage(0, 0, AsQImage(Bitmap.Image()));
         benchmark::DoNotOptimize(Window.constBits());
     }
 }
@@ -143,6 +145,7 @@ int main(int argc, char** argv)
 {
     UseOffscreenPlatform();
     QApplication App(argc, argv);
+    const TQtTextEngine Text;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

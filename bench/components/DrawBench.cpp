@@ -11,6 +11,8 @@
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/RasterPolygon.h"
 
+#include <QImage>
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/gui/CodePage.h"
+#include "platform/gui/DesktopPalette.h"
 #include "platform/gui/SystemColors.h"
 
 #include <QFile>

@@ -6,6 +6,7 @@
 // closing it ends the message loop.
 
 #include "platform/Component.h"
+#include "platform/gui/QtTextEngine.h"
 
 #include <QApplication>
 
@@ -54,6 +55,8 @@ private:
 
     TForm* FMainForm = nullptr;
     bool FTerminated = false;
+    // The canvases draw their text with Qt while the application exists.
+    TQtTextEngine FText;
 };
 
 // The one application object, set while it exists.

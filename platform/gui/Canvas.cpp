@@ -261,51 +261,27 @@ void WidenEllipseOutline(P& Plot, const TRect& Clip, const TPen& Pen, const TRec
 
 } // namespace
 
-[[gnu::noinline]] void TCanvas::ObtainPixels()
-{
-    QImage& I = *FImage;
-    FPixels.Bits = nullptr;
-    if (I.format() != QImage::Format_RGB32) {
-        if (I.isNull())
-            return;
-        I.convertTo(QImage::Format_RGB32); // someone put another kind of image under us
-    }
-    FPixels.Bits = I.bits();
-    FPixels.Stride = I.bytesPerLine() / 4;
-    FPixels.Width = I.width();
-    FPixels.Height = I.height();
-    FPixels.Key = I.cacheKey();
-}
-
 inline TSurface TCanvas::Surface()
 {
-    // Asking the image for its pixels costs more than drawing a small mark, so they are kept
-    // (see FPixels); a shared image must detach before it is written.
-    if (!FPixels.Bits ||
-        (!FPixels.OwnedByBitmap && (FImage->cacheKey() != FPixels.Key || !FImage->isDetached())))
-        ObtainPixels();
-    TRect Clip{0, 0, FPixels.Width, FPixels.Height};
+    TImage& I = *FImage;
+    TRect Clip{0, 0, I.Width(), I.Height()};
     if (FHasClipRect)
         Clip = Raster::Intersect(Clip, FClipRect);
-    if (!FPixels.Bits || Raster::IsEmpty(Clip))
+    if (I.IsEmpty() || Raster::IsEmpty(Clip))
         return {};
-    return {reinterpret_cast<std::uint32_t*>(FPixels.Bits), FPixels.Stride, Clip};
+    return {I.Bits(), I.Stride(), Clip};
 }
 
-TCanvas::TCanvas(QImage& Image) : FImage(&Image)
-{
-    if (!Image.isNull() && Image.format() != QImage::Format_RGB32)
-        Image.convertTo(QImage::Format_RGB32);
-}
+TCanvas::TCanvas(TImage& Image) : FImage(&Image) {}
 
 int TCanvas::Width() const
 {
-    return FImage->width();
+    return FImage->Width();
 }
 
 int TCanvas::Height() const
 {
-    return FImage->height();
+    return FImage->Height();
 }
 
 void TCanvas::SetClipRect(const TRect& R)
@@ -478,8 +454,7 @@ TColor TCanvas::Pixel(int X, int Y) const
 {
     if (X < 0 || Y < 0 || X >= Width() || Y >= Height())
         return -1;
-    const QRgb P = reinterpret_cast<const QRgb*>(FImage->constScanLine(Y))[X];
-    return RGBColor(qRed(P), qGreen(P), qBlue(P));
+    return ColorOfPixel(FImage->Row(Y)[X], FImage->Order());
 }
 
 void TCanvas::SetPixel(int X, int Y, TColor Color)
@@ -526,7 +501,7 @@ void TCanvas::SetPixels(int X, int Y, const TPixelPattern& Pattern, TColor Color
                 Pattern.Steps.push_back(P.Y * S.Stride + P.X);
             Pattern.StepsStride = S.Stride;
         }
-        std::uint32_t* const Centre = S.Bits + qsizetype(Y) * S.Stride + X;
+        std::uint32_t* const Centre = S.Bits + std::ptrdiff_t(Y) * S.Stride + X;
         for (const std::ptrdiff_t Step : Pattern.Steps)
             Centre[Step] = C;
         return;
@@ -543,7 +518,7 @@ TPatternStamp::TPatternStamp(TCanvas& Canvas, const TPixelPattern& Pattern, TCol
     FBits = S.Bits;
     FStride = S.Stride;
     FClip = S.Clip;
-    FColor = PixelOf(Color);
+    FColor = Canvas.PixelOf(Color);
     FXLo = std::int64_t(S.Clip.Left) - Pattern.Bounds.Left;
     FXHi = std::int64_t(S.Clip.Right) - Pattern.Bounds.Right;
     FYLo = std::int64_t(S.Clip.Top) - Pattern.Bounds.Top;
@@ -565,21 +540,35 @@ void TPatternStamp::Clipped(int X, int Y) const
     SetPixelsClipped({FBits, FStride, FClip}, {X, Y}, FPattern, FColor);
 }
 
+namespace {
+
+// A pixel of one order in the other: red and blue change places.
+std::uint32_t SwapRedBlue(std::uint32_t P)
+{
+    return (P & 0xFF00FF00u) | (P & 0xFFu) << 16 | (P >> 16 & 0xFFu);
+}
+
+} // namespace
+
 void TCanvas::Draw(int X, int Y, const TBitmap& Source)
 {
-    const QImage& Src = Source.Image();
+    const TImage& Src = Source.Image();
     const TSurface S = Surface();
-    if (Src.isNull() || !S.Bits)
+    if (Src.IsEmpty() || !S.Bits)
         return;
     X = Limit(X, CoordLimit), Y = Limit(Y, CoordLimit);
-    const TRect To = Raster::Intersect({X, Y, X + Src.width(), Y + Src.height()}, S.Clip);
+    const TRect To = Raster::Intersect({X, Y, X + Src.Width(), Y + Src.Height()}, S.Clip);
     if (Raster::IsEmpty(To))
         return;
-    const auto Bytes = static_cast<std::size_t>(To.Width()) * sizeof(std::uint32_t);
+    const bool Convert = Src.Order() != FImage->Order();
+    const auto Count = static_cast<std::size_t>(To.Width());
     auto CopyRow = [&](int Row) {
-        const auto* From = reinterpret_cast<const std::uint32_t*>(Src.constScanLine(Row - Y));
-        // memmove: a bitmap may be drawn onto its own canvas.
-        std::memmove(S.Row(Row) + To.Left, From + (To.Left - X), Bytes);
+        const std::uint32_t* From = Src.Row(Row - Y) + (To.Left - X);
+        std::uint32_t* Into = S.Row(Row) + To.Left;
+        if (Convert)
+            std::transform(From, From + Count, Into, SwapRedBlue);
+        else // memmove: a bitmap may be drawn onto its own canvas
+            std::memmove(Into, From, Count * sizeof(std::uint32_t));
     };
     if (&Src == FImage && Y > 0) {
         for (int Row = To.Bottom - 1; Row >= To.Top; --Row)

@@ -10,23 +10,19 @@
 // - everything is clipped to the image (and to ClipRect when one is set), so any coordinates
 //   are safe.
 // Colours are TColor ($00BBGGRR, system colours with the top bit set) and are converted to the
-// image's format only inside this class.
-// The canvas keeps the image's pixel pointer between calls, so drawing does not change the
-// image's cacheKey(); copies of the image taken earlier still keep their own pixels.
+// image's pixel order only inside this class.
 
 #include "common/Color.h"
 #include "common/Geometry.h"
+#include "platform/gui/Image.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class QImage;
 
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 enum TPenMode : std::uint8_t { pmCopy, pmNot };
@@ -69,9 +65,6 @@ private:
 // The screen's resolution used for point sizes (96 unless the platform reports another).
 int ScreenPixelsPerInch();
 
-// The RGB value a TColor stands for, system colours resolved: $00RRGGBB.
-std::uint32_t ColorToRGB(TColor Color);
-
 // A fixed set of pixels as offsets from an origin, with the offsets' bounding box (Right and
 // Bottom exclusive).
 struct TPixelPattern {
@@ -84,13 +77,12 @@ struct TPixelPattern {
 };
 
 class TBitmap;
-struct TFontCache;
 struct TSurface;
 
 class TCanvas {
 public:
-    // Draws into Image, which must stay alive and is kept in Format_RGB32.
-    explicit TCanvas(QImage& Image);
+    // Draws into Image, which must outlive the canvas; the canvas follows its resizes.
+    explicit TCanvas(TImage& Image);
 
     TPen Pen;
     TBrush Brush;
@@ -125,7 +117,8 @@ public:
     // SetPixel for every pixel of Pattern placed at (X, Y), clipped once for the whole pattern.
     void SetPixels(int X, int Y, const TPixelPattern& Pattern, TColor Color);
 
-    // Text needs a QGuiApplication (fonts); without one the text calls draw nothing and measure 0.
+    // Text goes through the installed text engine (TextEngine.h); without one the text calls
+    // draw nothing and measure 0.
     // Text with its top-left corner at (X, Y) in Font; the background of the text cell is
     // filled with the brush when the brush is solid, left alone when it is clear.
     void TextOut(int X, int Y, std::string_view Text);
@@ -138,57 +131,24 @@ public:
     // Copies Source with its top-left corner at (X, Y).
     void Draw(int X, int Y, const TBitmap& Source);
 
-    // Whoever gets the image may copy, change or replace it, so the canvas asks the image for
-    // its pixels again before it draws next. Copy the image when you get it: a copy made later
-    // through a reference kept from an earlier call may see drawing done in between.
-    QImage& Image()
-    {
-        FPixels.Bits = nullptr;
-        return *FImage;
-    }
-    const QImage& Image() const
-    {
-        FPixels.Bits = nullptr;
-        return *FImage;
-    }
+    TImage& Image() { return *FImage; }
+    const TImage& Image() const { return *FImage; }
 
 private:
     // The pixels to draw into and the clip, both empty when there is nothing to draw on.
     TSurface Surface();
-    void ObtainPixels();
     // Text clipped to Clip; a solid brush fills the text cell, or all of Clip when FillClip.
     void PaintText(const TRect& Clip, bool FillClip, int X, int Y, std::string_view Text);
 
-    QImage* FImage;
-    friend class TBitmap;
+    // Color as a pixel of the image.
+    std::uint32_t PixelOf(TColor Color) const { return ::PixelOf(Color, FImage->Order()); }
+
+    TImage* FImage;
     friend class TPatternStamp;
 
-    // The image's pixels as last obtained, unshared then. A bitmap's image is reached only
-    // through Image() and the bitmap, which drop them, so they stay valid until then. An image
-    // the caller owns can be copied or replaced behind our back: its pixels are valid while it
-    // is unshared and its cache key is still Key (a new image has another key).
-    struct TPixelsCache {
-        unsigned char* Bits = nullptr;
-        long long Stride = 0; // in pixels
-        int Width = 0;
-        int Height = 0;
-        long long Key = 0;
-        bool OwnedByBitmap = false;
-
-        TPixelsCache() = default;
-        // A copied canvas starts afresh: it is not the bitmap's, which drops only its own.
-        TPixelsCache(const TPixelsCache&) {}
-        TPixelsCache& operator=(const TPixelsCache&) { return *this = TPixelsCache(); }
-        TPixelsCache& operator=(TPixelsCache&&) = default;
-    };
-    mutable TPixelsCache FPixels;
     TPoint FPenPos;
     TRect FClipRect;
     bool FHasClipRect = false;
-    // The Qt fonts last built from Font, the latest first, shared by copies of the canvas. Building
-    // one costs far more than drawing its text, and a control that draws in a few fonts would
-    // otherwise rebuild them at every paint.
-    mutable std::array<std::shared_ptr<TFontCache>, 4> FFontCache;
 };
 
 // SetPixels of one pattern in one colour at many origins in turn, with the pixels, the clip and

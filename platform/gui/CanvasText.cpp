@@ -1,47 +1,49 @@
-// Text of the canvas: Qt draws the glyphs, the canvas decides the cell and its background.
+// Text of the canvas: the text engine draws the glyphs, the canvas decides the cell and its
+// background.
 
 #include "platform/gui/Canvas.h"
-#include "platform/gui/CodePage.h"
-#include "platform/gui/Fonts.h"
 #include "platform/gui/Raster.h"
+#include "platform/gui/TextEngine.h"
 
-#include <QGuiApplication>
-#include <QPainter>
-
-#include <algorithm>
-#include <array>
-#include <memory>
+#include <cmath>
 
 namespace {
 
-template <std::size_t N>
-const TFontCache* FontOf(std::array<std::shared_ptr<TFontCache>, N>& Cache, const TFont& Font)
+// Rounds A·B/C to the nearest integer, halves away from zero.
+int MulDiv(int A, int B, int C)
 {
-    if (!qGuiApp)
-        return nullptr;
-    auto Found = std::find_if(Cache.begin(), Cache.end(),
-                              [&](const auto& Entry) { return Entry && Entry->Matches(Font); });
-    if (Found == Cache.end()) {
-        Found = Cache.end() - 1; // the one used longest ago makes room
-        *Found = std::make_shared<TFontCache>(Font);
-    }
-    std::rotate(Cache.begin(), Found, Found + 1);
-    return Cache.front().get();
+    return static_cast<int>(std::lround(static_cast<double>(A) * B / C));
 }
 
 } // namespace
 
+int ScreenPixelsPerInch()
+{
+    TTextEngine* E = TextEngine();
+    return E ? E->PixelsPerInch() : 96;
+}
+
+int TFont::Size() const
+{
+    return -MulDiv(FHeight, 72, ScreenPixelsPerInch());
+}
+
+void TFont::SetSize(int Points)
+{
+    FHeight = -MulDiv(Points, ScreenPixelsPerInch(), 72);
+}
+
 int TCanvas::TextWidth(std::string_view Text) const
 {
-    const TFontCache* F = FontOf(FFontCache, Font);
-    return F ? F->Metrics.horizontalAdvance(FromCp1252(Text)) : 0;
+    TTextEngine* E = TextEngine();
+    return E ? E->Width(Font, Text) : 0;
 }
 
 int TCanvas::TextHeight(std::string_view) const
 {
     // The cell height of the font, whatever the text, as the classic text metrics give it.
-    const TFontCache* F = FontOf(FFontCache, Font);
-    return F ? F->Metrics.height() : 0;
+    TTextEngine* E = TextEngine();
+    return E ? E->Height(Font) : 0;
 }
 
 void TCanvas::TextOut(int X, int Y, std::string_view Text)
@@ -56,18 +58,13 @@ void TCanvas::TextRect(const TRect& Clip, int X, int Y, std::string_view Text)
 
 void TCanvas::PaintText(const TRect& Clip, bool FillClip, int X, int Y, std::string_view Text)
 {
-    const TFontCache* F = FontOf(FFontCache, Font);
+    TTextEngine* E = TextEngine();
     const TRect Area = Raster::Intersect(Clip, ClipRect());
-    if (!F || Raster::IsEmpty(Area))
+    if (!E || Raster::IsEmpty(Area))
         return;
-    const QString S = FromCp1252(Text);
     if (Brush.Style == bsSolid) {
-        const TRect Cell{X, Y, X + F->Metrics.horizontalAdvance(S), Y + F->Metrics.height()};
+        const TRect Cell{X, Y, X + E->Width(Font, Text), Y + E->Height(Font)};
         FillRect(FillClip ? Area : Raster::Intersect(Cell, Area));
     }
-    QPainter P(FImage);
-    P.setClipRect(QRect(Area.Left, Area.Top, Area.Width(), Area.Height()));
-    P.setFont(F->Font);
-    P.setPen(QColor::fromRgb(ColorToRGB(Font.Color)));
-    P.drawText(X, Y + F->Metrics.ascent(), S);
+    E->Draw(*FImage, Area, Font, X, Y, Text, PixelOf(Font.Color));
 }

@@ -4,20 +4,12 @@
 #include "platform/gui/CodePage.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QStringList>
 
 #include <array>
-#include <cmath>
 #include <initializer_list>
 
 namespace {
-
-// Rounds A·B/C to the nearest integer, halves away from zero.
-int MulDiv(int A, int B, int C)
-{
-    return static_cast<int>(std::lround(static_cast<double>(A) * B / C));
-}
 
 struct TFaceAlias {
     std::string_view Name; // lower case
@@ -49,36 +41,6 @@ const TFaceAlias* FindAlias(std::string_view Name)
 }
 
 } // namespace
-
-int ScreenPixelsPerInch()
-{
-    // Layouts are in device-independent pixels at 96 per inch (Qt scales them to the device).
-    // Platforms that report less use a point-per-pixel convention (macOS, offscreen: 72) and
-    // would shrink every text against its layout, so only a higher, user-chosen resolution
-    // counts. Read once: fonts measured earlier must stay valid.
-    static int Cached = 0;
-    if (Cached)
-        return Cached;
-    if (!qGuiApp)
-        return 96;
-    const QString Platform = QGuiApplication::platformName();
-    int Dpi = 96;
-    if (Platform != QLatin1String("offscreen") && Platform != QLatin1String("minimal"))
-        if (const QScreen* Screen = QGuiApplication::primaryScreen())
-            Dpi = std::max(96, static_cast<int>(std::lround(Screen->logicalDotsPerInchY())));
-    Cached = Dpi;
-    return Cached;
-}
-
-int TFont::Size() const
-{
-    return -MulDiv(FHeight, 72, ScreenPixelsPerInch());
-}
-
-void TFont::SetSize(int Points)
-{
-    FHeight = -MulDiv(Points, ScreenPixelsPerInch(), 72);
-}
 
 namespace {
 
@@ -133,7 +95,9 @@ QFont MakeQFont(const TFont& Font)
         while (Pixels > 1 && QFontMetrics(Q).height() > H)
             Q.setPixelSize(--Pixels);
     } else {
-        Q.setPixelSize(MulDiv(8, ScreenPixelsPerInch(), 72)); // a zero height picks the default
+        TFont Default; // a zero height picks the default size
+        Default.SetSize(8);
+        Q.setPixelSize(-Default.Height());
     }
     return Q;
 }

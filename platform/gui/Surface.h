@@ -6,29 +6,18 @@
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Raster.h"
 
-#include <QImage>
-
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <cwchar>
 #include <vector>
 
 struct TSurface {
     std::uint32_t* Bits = nullptr;
-    qsizetype Stride = 0; // in pixels
-    TRect Clip;           // inside the image
+    std::ptrdiff_t Stride = 0; // in pixels
+    TRect Clip;                // inside the image
 
     std::uint32_t* Row(int Y) const { return Bits + Y * Stride; }
 };
-
-// An opaque pixel of Format_RGB32 for a TColor.
-inline std::uint32_t PixelOf(TColor Color)
-{
-    if (IsSystemColor(Color))
-        return 0xFF000000u | ColorToRGB(Color);
-    const auto C = static_cast<std::uint32_t>(Color);
-    return 0xFF000000u | (C & 0xFFu) << 16 | (C & 0xFF00u) | (C >> 16 & 0xFFu);
-}
 
 struct TPaint {
     const TSurface& S;
@@ -36,17 +25,7 @@ struct TPaint {
     void Pixel(int X, int Y) const { S.Row(Y)[X] = Color; }
     void Span(int Y, int Left, int Right) const
     {
-        std::uint32_t* const From = S.Row(Y) + Left;
-        // The C library's wide fill is vectorised for the processor it runs on, a plain loop
-        // only for the one the program was built for; short spans are not worth the call.
-        constexpr int LibraryFillFrom = 16;
-        if constexpr (sizeof(wchar_t) == sizeof(std::uint32_t))
-            if (Right - Left >= LibraryFillFrom) {
-                std::wmemset(reinterpret_cast<wchar_t*>(From), static_cast<wchar_t>(Color),
-                             static_cast<std::size_t>(Right - Left));
-                return;
-            }
-        std::fill(From, S.Row(Y) + Right, Color);
+        FillPixels(S.Row(Y) + Left, static_cast<std::size_t>(Right - Left), Color);
     }
 };
 

@@ -1,8 +1,6 @@
 #include "platform/gui/SystemColors.h"
 
-#include "platform/gui/Canvas.h"
-
-#include <QPalette>
+#include "platform/gui/Image.h"
 
 #include <algorithm>
 #include <array>
@@ -48,32 +46,6 @@ constexpr std::array<std::uint32_t, 31> ClassicRGB = {
 // Constant-initialised, so the drawing path reads it without a guard.
 std::array<std::uint32_t, 31> SystemRGB = ClassicRGB;
 
-// The system colours a palette has a role for.
-struct TPaletteRole {
-    TColor Color;
-    QPalette::ColorGroup Group;
-    QPalette::ColorRole Role;
-};
-constexpr std::array<TPaletteRole, 17> PaletteRoles = {{
-    {clMenu, QPalette::Active, QPalette::Window},
-    {clWindow, QPalette::Active, QPalette::Base},
-    {clMenuText, QPalette::Active, QPalette::WindowText},
-    {clWindowText, QPalette::Active, QPalette::Text},
-    {clHighlight, QPalette::Active, QPalette::Highlight},
-    {clHighlightText, QPalette::Active, QPalette::HighlightedText},
-    {clBtnFace, QPalette::Active, QPalette::Button},
-    {clBtnShadow, QPalette::Active, QPalette::Dark},
-    {clGrayText, QPalette::Disabled, QPalette::Text},
-    {clBtnText, QPalette::Active, QPalette::ButtonText},
-    {clBtnHighlight, QPalette::Active, QPalette::Light},
-    {cl3DDkShadow, QPalette::Active, QPalette::Shadow},
-    {cl3DLight, QPalette::Active, QPalette::Midlight},
-    {clInfoText, QPalette::Active, QPalette::ToolTipText},
-    {clInfoBk, QPalette::Active, QPalette::ToolTipBase},
-    {clHotLight, QPalette::Active, QPalette::Link},
-    {SystemColor(30), QPalette::Active, QPalette::Window}, // menu bar
-}};
-
 // Relative luminance of an sRGB colour, 0 (black) to 1 (white).
 double Luminance(std::uint32_t RGB)
 {
@@ -87,11 +59,11 @@ double Luminance(std::uint32_t RGB)
 
 } // namespace
 
-void SetSystemColors(const QPalette& Palette)
+void SetSystemColor(TColor Color, std::uint32_t RGB)
 {
-    for (const TPaletteRole& R : PaletteRoles)
-        SystemRGB[static_cast<unsigned>(R.Color) & 0xFFu] =
-            Palette.color(R.Group, R.Role).rgb() & 0xFFFFFFu;
+    const unsigned Index = static_cast<unsigned>(Color) & 0xFFu;
+    if (IsSystemColor(Color) && Index < SystemRGB.size())
+        SystemRGB[Index] = RGB & 0xFFFFFFu;
 }
 
 void ResetSystemColors()

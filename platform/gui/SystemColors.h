@@ -1,14 +1,14 @@
 #pragma once
 // System colours (clBtnFace, clWindow, ...) resolve through one process-wide table: the classic
-// Windows values until a desktop palette replaces those it has a role for, so a dark desktop
-// gives a dark program. Fixed colours ($00BBGGRR values) never change.
+// Windows values until a desktop palette replaces those it has a role for (DesktopPalette.h),
+// so a dark desktop gives a dark program. Fixed colours ($00BBGGRR values) never change.
 
 #include "common/Color.h"
 
-class QPalette;
+#include <cstdint>
 
-// Takes the system colours that Palette names (faces, texts, shadows, highlights, links).
-void SetSystemColors(const QPalette& Palette);
+// Color (a system colour; others are ignored) resolves to RGB ($00RRGGBB) from now on.
+void SetSystemColor(TColor Color, std::uint32_t RGB);
 // Back to the classic Windows values.
 void ResetSystemColors();
 

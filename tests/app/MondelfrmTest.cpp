@@ -7,6 +7,7 @@
 #include "platform/forms/Memo.h"
 #include "platform/forms/SpeedButton.h"
 #include "platform/forms/Timer.h"
+#include "platform/gui/QtImage.h"
 
 #include <QTest>
 
@@ -337,7 +338,7 @@ TEST_F(Walkthrough, StageFivePictureHoldsTheRedAndGreenAxes)
 {
     const auto CountOf = [&](QRgb Rgb) {
         Form->Rot3D1->RenderBitmap();
-        const QImage& Image = Form->Rot3D1->Bitmap().Image();
+        const QImage Image = AsQImage(Form->Rot3D1->Bitmap().Image());
         int N = 0;
         for (int Y = 0; Y < Image.height(); ++Y)
             for (int X = 0; X < Image.width(); ++X)

@@ -5,6 +5,7 @@
 #include "chart3d/ZYL_Rot3D.h"
 #include "platform/forms/Memo.h"
 #include "platform/forms/SpeedButton.h"
+#include "platform/gui/QtImage.h"
 
 #include <QRegularExpression>
 
@@ -38,7 +39,7 @@ protected:
     QImage Picture() const
     {
         Form->Rot3D1->RenderBitmap();
-        return Form->Rot3D1->Bitmap().Image().copy();
+        return AsQImage(Form->Rot3D1->Bitmap().Image()).copy();
     }
     QImage PictureWithoutLegend() const
     {

@@ -2,6 +2,7 @@
 // files in the test's working directory (the build tree) for a look.
 
 #include "StagePicture.h"
+#include "platform/gui/QtImage.h"
 
 #include <QImage>
 #include <QString>
@@ -37,7 +38,7 @@ TEST_P(PictureTest, StagePictureShowsCubePointsAndAxes)
         StagePicture::Spin(Chart);
     StagePicture::FillStage(Chart, StagePicture::MakeCloud(2024), Stage);
     Chart.RenderBitmap(); // no window
-    const QImage& Image = Chart.Bitmap().Image();
+    const QImage Image = AsQImage(Chart.Bitmap().Image());
     ASSERT_TRUE(Image.save(QStringLiteral("chart3d-stage%1%2.png")
                                .arg(Stage)
                                .arg(Spun ? QStringLiteral("-spun") : QString())));

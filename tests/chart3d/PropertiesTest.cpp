@@ -269,11 +269,11 @@ TEST(Rot3DViewAngles, UnchangedAnglesNeitherRebuildNorRepaint)
 
 TEST_F(PropertyTest, YAngleAloneLeavesTheTwoAnglePicture)
 {
-    const QImage Before = Chart.Bitmap().Image().copy();
+    const TImage Before = Chart.Bitmap().Image();
     const TRotMatrix M = Chart.RotMatrix();
     Chart.SetViewAngleY(-75);
     EXPECT_EQ(Chart.RotMatrix(), M);
-    EXPECT_EQ(Chart.Bitmap().Image(), Before);
+    EXPECT_TRUE(Chart.Bitmap().Image() == Before);
 }
 
 TEST_F(PropertyTest, NonFiniteAngleRaisesAndChangesNothing)

@@ -1,5 +1,6 @@
 #include "Rot3DFixture.h"
 #include "common/Exceptions.h"
+#include "platform/gui/QtImage.h"
 
 #include <QPixmap>
 
@@ -219,7 +220,7 @@ TEST_F(RenderTest, CharacterMarksAreCentredCharactersInTheFontFace)
     R.Font.Color = clBlue;
     for (const auto& [X, Text] : {std::pair{CX - 60, "1"}, {CX + 60, "A"}})
         R.TextOut(X - R.TextWidth(Text) / 2, CY - R.TextHeight(Text) / 2, Text);
-    EXPECT_EQ(Chart.Bitmap().Image(), Ref.Image());
+    EXPECT_TRUE(Chart.Bitmap().Image() == Ref.Image());
     EXPECT_GT(CountAround(CX - 60, CY, 8, clBlue), 5);
 }
 
@@ -357,7 +358,7 @@ TEST_F(RenderTest, BadCoordinatesRaiseAndKeepThePreviousPicture)
     Chart.SetDataColor(clRed);
     Chart.MarkAt(100, 100, 0, 9);
     Chart.BuildDisplayList();
-    const QImage Before = Chart.Bitmap().Image().copy();
+    const TImage Before = Chart.Bitmap().Image();
     const double NaN = std::numeric_limits<double>::quiet_NaN();
     Chart.MarkAt(NaN, 0, 0, 9);
     Chart.SetDataColor(RGBColor(9, 9, 9));
@@ -368,7 +369,7 @@ TEST_F(RenderTest, BadCoordinatesRaiseAndKeepThePreviousPicture)
     EXPECT_EQ(Chart.DisplayList().FDispLen, 1);
     EXPECT_EQ(Chart.Palette()[16], 0);
     Chart.Paint();
-    EXPECT_EQ(Chart.Bitmap().Image(), Before);
+    EXPECT_TRUE(Chart.Bitmap().Image() == Before);
     // Non-finite scale factors are refused the same way.
     Chart.Clear();
     Chart.MarkAt(1, 1, 1, 9);
@@ -383,7 +384,7 @@ TEST_F(RenderTest, WindowShowsTheBitmap)
     Chart.BuildDisplayList();
     Chart.show();
     const QImage Shown = Chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(Shown, Chart.Bitmap().Image());
+    EXPECT_EQ(Shown, AsQImage(Chart.Bitmap().Image()));
 }
 
 } // namespace

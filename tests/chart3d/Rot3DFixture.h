@@ -34,11 +34,7 @@ protected:
         Chart.SetAutoScale(false);
     }
 
-    TColor Pixel(int X, int Y) const
-    {
-        const QRgb P = Chart.Bitmap().Image().pixel(X, Y);
-        return RGBColor(qRed(P), qGreen(P), qBlue(P));
-    }
+    TColor Pixel(int X, int Y) const { return Chart.Bitmap().Canvas().Pixel(X, Y); }
     // Number of pixels of Color in the square of radius R around (X, Y).
     int CountAround(int X, int Y, int R, TColor Color) const
     {

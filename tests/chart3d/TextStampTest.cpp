@@ -54,7 +54,7 @@ TEST(TextStampTest, StampSetsThePixelsOfTextOut)
                     E.TextOut(At.X - E.TextWidth(Text) / 2, At.Y - E.TextHeight(Text) / 2, Text);
                     Prepare(Actual, Font, Clipped);
                     Stamps.Centred(Actual.Canvas(), At.X, At.Y, Text);
-                    ASSERT_EQ(Expected.Image(), Actual.Image())
+                    ASSERT_TRUE(Expected.Image() == Actual.Image())
                         << Font.Name << " " << Font.Height() << " style " << int(Font.Style) << " '"
                         << Text << "' at " << At.X << "," << At.Y << (Clipped ? " clipped" : "");
                 }
@@ -74,7 +74,7 @@ TEST(TextStampTest, TextsOfEarlierFramesAreKeptApartFromLaterOnes)
         Expected.Canvas().TextOut(45 - Wd / 2, 30 - Ht / 2, Text);
         Prepare(Actual, Font, false);
         Stamps.Centred(Actual.Canvas(), 45, 30, Text);
-        ASSERT_EQ(Expected.Image(), Actual.Image()) << Text;
+        ASSERT_TRUE(Expected.Image() == Actual.Image()) << Text;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "chart3d/ZYL_Rot3D.h"
 #include "common/Exceptions.h"
 #include "platform/EventGuard.h"
+#include "platform/gui/QtImage.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -21,6 +22,11 @@ TColor PixelOf(const QImage& Image, int X, int Y)
     return RGBColor(qRed(P), qGreen(P), qBlue(P));
 }
 
+TColor PixelOf(const TBitmap& Bitmap, int X, int Y)
+{
+    return Bitmap.Canvas().Pixel(X, Y);
+}
+
 class VisibilityTest : public ::testing::Test {
 protected:
     VisibilityTest()
@@ -29,7 +35,7 @@ protected:
         Chart.SetFrameStyle(fsNone);
         Chart.OnDataRendered = [this](TObject*, TCanvas*&) { ++Paints; };
     }
-    TColor Corner() const { return PixelOf(Chart.Bitmap().Image(), 3, 3); }
+    TColor Corner() const { return PixelOf(Chart.Bitmap(), 3, 3); }
 
     TRot3D Chart;
     int Paints = 0;
@@ -53,7 +59,8 @@ TEST_F(VisibilityTest, HiddenControlRendersOnceWhenShownThenAtEachSetter)
     Chart.SetColorChart(clLime); // visible: at once
     EXPECT_EQ(Paints, 3);
     EXPECT_EQ(Corner(), clLime);
-    EXPECT_EQ(Chart.grab().toImage().convertToFormat(QImage::Format_RGB32), Chart.Bitmap().Image());
+    EXPECT_EQ(Chart.grab().toImage().convertToFormat(QImage::Format_RGB32),
+              AsQImage(Chart.Bitmap().Image()));
 
     Chart.hide();
     Chart.SetColorChart(clFuchsia);
@@ -99,7 +106,7 @@ TEST_F(VisibilityTest, ClearWhileHiddenStaysBlankWhenShown)
     Chart.Clear();
     Chart.show();
     EXPECT_EQ(Paints, 0);
-    EXPECT_EQ(PixelOf(Chart.Bitmap().Image(), 100, 75), clWhite);
+    EXPECT_EQ(PixelOf(Chart.Bitmap(), 100, 75), clWhite);
 }
 
 // Nobody called for the hidden render, so its overflow cannot reach a caller: it goes to the
@@ -116,7 +123,7 @@ TEST_F(VisibilityTest, OverflowOfTheDeferredRenderIsReportedWhenShown)
     Chart.show();
     SetExceptionHandler(nullptr);
     EXPECT_EQ(Reported.size(), 1u);
-    EXPECT_EQ(PixelOf(Chart.Bitmap().Image(), 100, 75), clWhite);
+    EXPECT_EQ(PixelOf(Chart.Bitmap(), 100, 75), clWhite);
     EXPECT_THROW(Chart.Paint(), EIntOverflow); // visible: to the caller again
 }
 

@@ -3,6 +3,8 @@
 
 #include "components/ZYL_zylbase.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/QtImage.h"
+#include "platform/gui/QtTextEngine.h"
 
 #include <QGuiApplication>
 
@@ -31,6 +33,7 @@ void Label(TCanvas& C, int X, int Y, const std::string& Text)
 int main(int argc, char** argv)
 {
     QGuiApplication App(argc, argv);
+    const TQtTextEngine Text;
     if (argc != 2) {
         std::fprintf(stderr, "usage: mark_sheet OUT.png\n");
         return 2;
@@ -59,8 +62,8 @@ int main(int argc, char** argv)
         DrawFrame(C, static_cast<TFrameStyle>(Style), X, Top + LabelHeight + 4, X + FrameW - 1,
                   Top + LabelHeight + 4 + FrameH - 1, clWhite, clSilver, clGray, clBlack, clBlack);
     }
-    const QImage Big =
-        B.Image().scaled(Width * 4, Height * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage Big = AsQImage(B.Image()).scaled(Width * 4, Height * 4, Qt::IgnoreAspectRatio,
+                                                  Qt::FastTransformation);
     if (!Big.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "mark_sheet: cannot write %s\n", argv[1]);
         return 1;

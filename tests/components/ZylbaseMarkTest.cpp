@@ -310,7 +310,7 @@ TEST(MarkStamp, MatchesDrawMarkAtEachPoint)
                 for (const TPoint& P : Points)
                     Stamp.At(P.X, P.Y);
             }
-            EXPECT_EQ(Many.Image(), One.Image());
+            EXPECT_TRUE(Many.Image() == One.Image());
             EXPECT_EQ(Many.Canvas().PenPos(), One.Canvas().PenPos());
             EXPECT_EQ(Many.Canvas().Brush.Style, One.Canvas().Brush.Style);
             EXPECT_EQ(Many.Canvas().Brush.Color, CallerBrush);

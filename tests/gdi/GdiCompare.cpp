@@ -6,6 +6,8 @@
 // Usage: gdi_compare REFERENCE_FILE PICTURE_DIR
 
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/QtImage.h"
+#include "platform/gui/QtTextEngine.h"
 #include "tests/gdi/GdiCases.h"
 
 #include <QDir>
@@ -73,7 +75,7 @@ QImage Drawn(const TCase& Case)
     B.Canvas().FillRect({0, 0, Case.Width, Case.Height});
     B.Canvas().Brush = {};
     Run(B.Canvas(), Case);
-    return B.Image().copy();
+    return AsQImage(B.Image()).copy();
 }
 
 constexpr int Zoom = 12;
@@ -128,6 +130,7 @@ QImage ReadCase(std::istream& In, std::string& Name)
 int main(int Argc, char** Argv)
 {
     QGuiApplication App(Argc, Argv);
+    const TQtTextEngine Text;
     if (Argc != 3) {
         std::fprintf(stderr, "usage: gdi_compare REFERENCE_FILE PICTURE_DIR\n");
         return 2;

@@ -34,7 +34,7 @@ TEST(CanvasColor, PixelsReadBackAsResolvedTColors)
     EXPECT_EQ(C.Pixel(2, 1), 0x88FFF0);
     EXPECT_EQ(C.Pixel(3, 0), -1);
     EXPECT_EQ(C.Pixel(0, -1), -1);
-    EXPECT_EQ(B.Image().pixel(0, 0), 0xFF0A141Eu);
+    EXPECT_EQ(B.Image().Row(0)[0], 0xFF0A141Eu);
 }
 
 TEST(CanvasBitmap, EmptyAndOnePixelBitmapsAreValid)
@@ -121,20 +121,20 @@ TEST(CanvasBitmap, InvertRectTwiceRestores)
     EXPECT_EQ(PixelsOf(B, RGBColor(10, 200, 30)).size(), 36u);
 }
 
-// The canvas keeps the pixel pointer between calls; copies and replaced images must still get
-// what copy-on-write promises.
+// Copies of an image are pictures of their own: drawing on the original leaves them alone.
 TEST(CanvasPixels, CopiesOfTheImageKeepTheirPixels)
 {
     TBitmap B(4, 4);
     Fill(B, clWhite);
-    const QImage Snapshot = B.Image();
+    const TImage Snapshot = B.Image();
     B.Canvas().SetPixel(1, 1, clRed);
-    EXPECT_EQ(Snapshot.pixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(Snapshot.Row(1)[1], 0xFFFFFFFFu);
     EXPECT_EQ(B.Canvas().Pixel(1, 1), clRed);
-    const QImage Second = B.Canvas().Image();
+    const TImage Second = B.Canvas().Image();
     B.Canvas().SetPixel(2, 2, clRed);
-    EXPECT_EQ(Second.pixel(2, 2), 0xFFFFFFFFu);
-    EXPECT_EQ(Second.pixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(Second.Row(2)[2], 0xFFFFFFFFu);
+    EXPECT_EQ(Second.Row(1)[1], 0xFFFF0000u);
+    EXPECT_FALSE(Second == B.Image());
 }
 
 TEST(CanvasPixels, ResizedBitmapsAndCopiedCanvasesDrawIntoTheCurrentImage)
@@ -152,19 +152,21 @@ TEST(CanvasPixels, ResizedBitmapsAndCopiedCanvasesDrawIntoTheCurrentImage)
 
 TEST(CanvasPixels, ImagesOwnedByTheCallerMayBeCopiedOrReplaced)
 {
-    QImage Image(3, 3, QImage::Format_RGB32);
-    Image.fill(Qt::white);
+    TImage Image(3, 3);
+    Image.Fill(0xFFFFFFFFu);
     TCanvas C(Image);
     C.SetPixel(0, 0, clRed);
-    const QImage Copy = Image;
+    const TImage Copy = Image;
     C.SetPixel(1, 1, clRed);
-    EXPECT_EQ(Copy.pixel(1, 1), 0xFFFFFFFFu);
-    EXPECT_EQ(Image.pixel(1, 1), 0xFFFF0000u);
-    Image = QImage(30, 20, QImage::Format_ARGB32);
-    Image.fill(Qt::black);
-    C.SetPixel(29, 19, clWhite);
-    EXPECT_EQ(Image.format(), QImage::Format_RGB32);
-    EXPECT_EQ(Image.pixel(29, 19), 0xFFFFFFFFu);
+    EXPECT_EQ(Copy.Row(1)[1], 0xFFFFFFFFu);
+    EXPECT_EQ(Image.Row(1)[1], 0xFFFF0000u);
+    // Replaced by an image of another size and pixel order: the canvas draws in its order.
+    Image = TImage(30, 20, TPixelOrder::Rgba8);
+    Image.Fill(0xFF000000u);
+    C.SetPixel(29, 19, clRed);
+    const auto* Bytes = reinterpret_cast<const unsigned char*>(Image.Row(19) + 29);
+    EXPECT_EQ(std::vector<int>(Bytes, Bytes + 4), (std::vector<int>{0xFF, 0, 0, 0xFF}));
+    EXPECT_EQ(C.Pixel(29, 19), clRed);
     EXPECT_EQ(C.Width(), 30);
 }
 

@@ -294,15 +294,15 @@ TEST_F(ShapeFixture, EveryPrimitiveRespectsTheClipRect)
     EXPECT_EQ(C.ClipRect(), (TRect{0, 0, 20, 20}));
 }
 
-// Every shape drawn with wild coordinates into an image over our own buffer, with guard bytes
-// around it and padding at the end of each row: nothing may be written outside the pixels.
-TEST(CanvasSafety, NothingIsWrittenOutsideTheBuffer)
+// Every shape drawn with wild coordinates into an image with padding at the end of each row:
+// nothing may be written outside the pixels (past the buffer's ends the sanitizer build
+// catches it).
+TEST(CanvasSafety, NothingIsWrittenOutsideThePixels)
 {
-    constexpr int W = 13, H = 9, Pad = 3, Guard = 64;
+    constexpr int W = 13, H = 9, Pad = 3;
     constexpr int Stride = W + Pad;
-    std::vector<std::uint32_t> Buffer(Guard * 2 + Stride * H, 0xA5A5A5A5u);
-    QImage Image(reinterpret_cast<uchar*>(Buffer.data() + Guard), W, H, Stride * 4,
-                 QImage::Format_RGB32);
+    TImage Image(W, H, TPixelOrder::Xrgb32, Stride);
+    std::fill(Image.Bits(), Image.Bits() + Stride * H, 0xA5A5A5A5u);
     TCanvas C(Image);
     C.Brush.Color = clRed;
     const int Far[] = {INT_MIN, -30000, -1, 0, 6, 12, 13, 30000, INT_MAX};
@@ -322,11 +322,7 @@ TEST(CanvasSafety, NothingIsWrittenOutsideTheBuffer)
                     C.SetPixel(A, Bv, clBlue);
                     EXPECT_EQ(C.Pixel(A, Bv) == -1, A < 0 || A >= W || Bv < 0 || Bv >= H);
                 }
-    for (int I = 0; I < Guard; ++I) {
-        ASSERT_EQ(Buffer[I], 0xA5A5A5A5u);
-        ASSERT_EQ(Buffer[Buffer.size() - 1 - I], 0xA5A5A5A5u);
-    }
     for (int Y = 0; Y < H; ++Y)
         for (int X = W; X < Stride; ++X)
-            ASSERT_EQ(Buffer[Guard + Y * Stride + X], 0xA5A5A5A5u) << X << "," << Y;
+            ASSERT_EQ(Image.Row(Y)[X], 0xA5A5A5A5u) << X << "," << Y;
 }

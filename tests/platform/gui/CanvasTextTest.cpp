@@ -1,5 +1,6 @@
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Fonts.h"
+#include "platform/gui/QtTextEngine.h"
 #include "tests/platform/gui/PixelTestUtil.h"
 
 #include <QFontInfo>
@@ -128,11 +129,11 @@ TEST(CanvasText, BytesAreWindows1252)
               QFontMetrics(MakeQFont(C.Font)).horizontalAdvance(QString(QChar(0x20AC))));
 }
 
-// One canvas going round more fonts than it keeps built draws each text as a canvas that only
-// ever had that font.
-TEST(CanvasText, AlternatingFontsDrawAsFreshCanvasesDo)
+// Going round more fonts than the engine keeps built, each text draws as an engine that only
+// ever had that font draws it.
+TEST(CanvasText, AlternatingFontsDrawAsFreshEnginesDo)
 {
-    std::vector<TFont> Fonts(5);
+    std::vector<TFont> Fonts(12);
     Fonts[1].Name = "Arial";
     Fonts[1].SetHeight(-23);
     Fonts[2].Name = "Courier New";
@@ -141,6 +142,8 @@ TEST(CanvasText, AlternatingFontsDrawAsFreshCanvasesDo)
     Fonts[3].SetHeight(-23);
     Fonts[4].Name = "Times New Roman";
     Fonts[4].SetSize(14);
+    for (std::size_t K = 5; K < Fonts.size(); ++K)
+        Fonts[K].SetHeight(-static_cast<int>(K) - 4);
     auto Draw = [](TCanvas& C, const TFont& F) {
         C.Brush = {clWhite, bsSolid};
         C.FillRect({0, 0, 80, 30});
@@ -150,10 +153,12 @@ TEST(CanvasText, AlternatingFontsDrawAsFreshCanvasesDo)
         return C.TextWidth("Wg1");
     };
     TBitmap Shared(80, 30);
-    for (const int K : {0, 1, 0, 2, 3, 1, 4, 0, 4, 2, 3, 3, 1}) {
+    for (const int K : {0, 1, 0, 2, 3, 1, 4, 0, 4, 2, 3, 3, 1, 5, 6, 7, 8, 9, 10, 11, 0, 4, 11}) {
         SCOPED_TRACE(K);
+        const int Width = Draw(Shared.Canvas(), Fonts[K]);
         TBitmap Fresh(80, 30);
-        EXPECT_EQ(Draw(Shared.Canvas(), Fonts[K]), Draw(Fresh.Canvas(), Fonts[K]));
-        EXPECT_EQ(Shared.Image(), Fresh.Image());
+        const TQtTextEngine FreshEngine;
+        EXPECT_EQ(Width, Draw(Fresh.Canvas(), Fonts[K]));
+        EXPECT_TRUE(Shared.Image() == Fresh.Image());
     }
 }

@@ -1,5 +1,7 @@
 // The main of GUI test programs: fonts and widgets need an application object, which
-// gtest_main does not create.
+// gtest_main does not create, and the canvas draws its text with Qt.
+
+#include "platform/gui/QtTextEngine.h"
 
 #include <QApplication>
 
@@ -8,6 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication App(argc, argv);
+    TQtTextEngine Text;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

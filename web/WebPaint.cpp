@@ -1,0 +1,103 @@
+#include "web/WebPaint.h"
+
+#include "platform/gui/Canvas.h"
+#include "web/WebText.h"
+
+namespace {
+
+constexpr int GlyphSize = 16;
+
+TFont FormFont(TColor Color)
+{
+    TFont Font;
+    Font.SetHeight(-13);
+    Font.Color = Color;
+    return Font;
+}
+
+void Line(TCanvas& C, TColor Color, int X1, int Y1, int X2, int Y2)
+{
+    C.Pen.Color = Color;
+    C.MoveTo(X1, Y1);
+    C.LineTo(X2, Y2);
+}
+
+void Fill(TCanvas& C, const TRect& R, TColor Color)
+{
+    C.Brush.Color = Color;
+    C.Brush.Style = bsSolid;
+    C.FillRect(R);
+}
+
+void Caption(TCanvas& C, int X, int Y, const std::string& Text, bool Enabled)
+{
+    C.Brush.Style = bsClear;
+    if (!Enabled) {
+        C.Font = FormFont(clWhite);
+        C.TextOut(X + 1, Y + 1, Text);
+    }
+    C.Font = FormFont(Enabled ? clBlack : clBtnShadow);
+    C.TextOut(X, Y, Text);
+}
+
+} // namespace
+
+void PaintBevel(TCanvas& C, const TRect& R, bool Raised)
+{
+    const TColor Light = Raised ? clBtnHighlight : clBtnShadow;
+    const TColor Dark = Raised ? clBtnShadow : clBtnHighlight;
+    Line(C, Light, R.Left, R.Bottom - 1, R.Left, R.Top);
+    C.LineTo(R.Right - 1, R.Top);
+    Line(C, Dark, R.Right - 1, R.Top, R.Right - 1, R.Bottom - 1);
+    C.LineTo(R.Left - 1, R.Bottom - 1);
+}
+
+void PaintPanel(TCanvas& C, const TRect& R)
+{
+    Fill(C, R, clBtnFace);
+    PaintBevel(C, R, true);
+}
+
+void PaintFlatButton(TCanvas& C, const TRect& R, TWebGlyph Glyph, const std::string& Text,
+                     bool Enabled)
+{
+    Fill(C, R, clBtnFace);
+    C.Font = FormFont(clBlack);
+    const int TH = C.TextHeight(Text);
+    const int Y = R.Top + (R.Height() - TH) / 2;
+    if (Glyph == TWebGlyph::None) {
+        Caption(C, R.Left + (R.Width() - C.TextWidth(Text)) / 2, Y, Text, Enabled);
+        return;
+    }
+    DrawWebGlyph(C, Glyph, R.Left + 5, R.Top + (R.Height() - GlyphSize) / 2);
+    Caption(C, R.Left + 5 + GlyphSize + 5, Y, Text, Enabled);
+}
+
+void PaintBitButton(TCanvas& C, const TRect& R, TWebGlyph Glyph, const std::string& Text)
+{
+    Fill(C, R, clBtnFace);
+    PaintBevel(C, R, true);
+    Line(C, clBlack, R.Right - 1, R.Top, R.Right - 1, R.Bottom - 1);
+    C.LineTo(R.Left - 1, R.Bottom - 1);
+    C.Font = FormFont(clBlack);
+    const int Pair = GlyphSize + 4 + C.TextWidth(Text);
+    const int X = R.Left + (R.Width() - Pair) / 2;
+    DrawWebGlyph(C, Glyph, X, R.Top + (R.Height() - GlyphSize) / 2);
+    Caption(C, X + GlyphSize + 4, R.Top + (R.Height() - C.TextHeight(Text)) / 2, Text, true);
+}
+
+void PaintMemo(TCanvas& C, const TRect& R, std::string_view Text)
+{
+    Fill(C, R, clWhite);
+    C.Pen.Color = clBtnShadow;
+    C.Brush.Style = bsClear;
+    C.Rectangle(R.Left, R.Top, R.Right, R.Bottom);
+    C.Font = FormFont(clBlack);
+    const int LineHeight = C.TextHeight(Text);
+    int Y = R.Top + 3;
+    const TRect Inside{R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
+    for (const std::string& Line : WrapText(C, Text, Inside.Width() - 6)) {
+        C.TextRect(Inside, R.Left + 5, Y, Line);
+        Y += LineHeight;
+    }
+}
