@@ -1,6 +1,7 @@
 // What the page's script calls. Every call runs inside one guard: an exception ends the call,
 // is kept for the script to report, and the page goes on.
 
+#include "hostlink/WebPageLink.h"
 #include "web/StbTextEngine.h"
 #include "web/WebMondel.h"
 #include "web/WebText.h"
@@ -23,6 +24,7 @@ std::unique_ptr<TStbTextEngine> Text;
 std::unique_ptr<TWebMondel> Page;
 std::string State;
 std::string Failure;
+TWebDemonClient* HostLink = nullptr;
 
 // Call's result, or a value-initialised one when there is no page or Call failed.
 template <class TCall> auto Guarded(TCall&& Call) -> decltype(Call())
@@ -88,7 +90,34 @@ std::string StateJson(TWebMondel& P)
 
 } // namespace
 
+// clang-format off
+EM_JS(void, hand_over_host_itl, (const char* Itl, unsigned Size), {
+    Module.onHostItl(HEAPU8.slice(Itl, Itl + Size));
+});
+EM_JS(void, show_host_end, (), { Module.onHostEnd(); });
+// clang-format on
+
 extern "C" {
+
+// In an e-textbook's frame (docs/web-host-link.md): announces the program to the host and asks
+// it for the translation file, which goes to the script's Module.onHostItl (empty: none) for
+// mondel_start. The host's quit request ends the form and tells Module.onHostEnd.
+EMSCRIPTEN_KEEPALIVE void mondel_host_link()
+{
+    TWebHostApplication App;
+    App.ExeName = "Mondel.exe";
+    App.Title = "Mondel";
+    App.OnItlFile = [](std::optional<std::string> Itl) {
+        const std::string Bytes = Itl.value_or("");
+        hand_over_host_itl(Bytes.data(), static_cast<unsigned>(Bytes.size()));
+    };
+    App.Terminate = [] {
+        if (Page)
+            Page->End();
+        show_host_end();
+    };
+    HostLink = &StartPageHostLink(std::move(App));
+}
 
 // Itl is the translation file's bytes (ItlSize 0: none); a fixed seed when HasSeed, else the
 // clock's milliseconds seed the cloud.
@@ -118,7 +147,12 @@ EMSCRIPTEN_KEEPALIVE void mondel_spin()
 EMSCRIPTEN_KEEPALIVE void mondel_press(int Button)
 {
     if (Button >= 0 && Button < WebButtonCount)
-        Guarded([&] { Page->Press(static_cast<TWebButton>(Button)); });
+        Guarded([&] {
+            Page->Press(static_cast<TWebButton>(Button));
+            // Exit signs off from the host.
+            if (HostLink && Page->Ended())
+                HostLink->End();
+        });
 }
 
 // Returns 1 when the key was one of the page's, so the browser should not act on it too.

@@ -53,6 +53,8 @@ public:
     void Redraw();
 
     bool Ended() const { return FEnded; }
+    // Ends the form as Exit does, whatever it shows (the host asked it to quit).
+    void End() { FEnded = true; }
     bool AboutOpen() const { return FAboutOpen; }
     bool Enabled(TWebButton Button) const;
     // The translated caption (Windows-1252).

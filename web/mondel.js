@@ -39,7 +39,19 @@
            now.getMilliseconds();
   }
 
-  const [{ lang, bytes }, mondel] = await Promise.all([translation(), MondelModule()]);
+  // In an e-textbook's frame the host serves the translation (docs/web-host-link.md).
+  const hostLink = MondelHostLink.fromPage(window);
+  function hostTranslation(mondel) {
+    return new Promise(function (resolve) {
+      mondel.onHostItl = (bytes) => resolve({ lang: document.documentElement.lang, bytes });
+      mondel.onHostEnd = () => run(() => {});
+      mondel._mondel_host_link();
+    });
+  }
+
+  const [local, mondel] = await Promise.all([hostLink.hasHost() ? null : translation(),
+                                             MondelModule({ mondelHostLink: hostLink })]);
+  const { lang, bytes } = local || await hostTranslation(mondel);
   document.documentElement.lang = lang;
   const itl = mondel._malloc(Math.max(bytes.length, 1));
   mondel.HEAPU8.set(bytes, itl);
