@@ -240,8 +240,21 @@ def no_host_no_messages():
             check(page.evaluate("!%s.hasHost()" % LINK, **where), "no host for %s" % url)
 
 
+def host_that_never_answers():
+    with Server(web_dir()) as program, Server(FIXTURES) as embedding, Browser() as browser:
+        page = browser.new_page()
+        url = program.url(PROGRAM + "?lang=de&host=" + embedding.origin)
+        page.goto(embedding.url("harness.html?frame=" + quote(url)))
+        # The page gives up on the name of the translation file and starts untranslated.
+        page.wait_for("window.mondelState && mondelState.buttons[1].caption === 'Next'",
+                      frame=program.origin, what="the program to start without its host")
+        check(page.evaluate("%s.hasHost() && %s.refused === 0" % (LINK, LINK),
+                            frame=program.origin), "a host that is silent, not a refused one")
+
+
 CASES = {f.__name__: f for f in (conversation_ended_by_the_host, conversation_ended_by_the_program,
-                                 bad_messages_refused, host_answers, no_host_no_messages)}
+                                 bad_messages_refused, host_answers, no_host_no_messages,
+                                 host_that_never_answers)}
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES, sys.argv))
