@@ -183,7 +183,14 @@ class Browser:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, kind, *exc):
+        if kind is not None:
+            # What the browser said goes with a failure; the profile holding it is removed.
+            self.log.flush()
+            with open(self.log.name, "rb") as log:
+                tail = log.read()[-2000:].decode(errors="replace").strip()
+            if tail:
+                print("chromium's last words:\n" + tail)
         self.close()
 
 
