@@ -1,6 +1,7 @@
 // What the page's script calls. Every call runs inside one guard: an exception ends the call,
 // is kept for the script to report, and the page goes on.
 
+#include "hostlink/WebPageLink.h"
 #include "web/StbTextEngine.h"
 #include "web/WebMondel.h"
 #include "web/WebText.h"
@@ -21,6 +22,7 @@ namespace {
 
 std::unique_ptr<TStbTextEngine> Text;
 std::unique_ptr<TWebMondel> Page;
+TWebDemonClient* Link = nullptr;
 std::string State;
 std::string Failure;
 
@@ -86,12 +88,29 @@ std::string StateJson(TWebMondel& P)
            "],\"buttons\":[" + Buttons + "],\"failure\":" + Quoted(Failure) + "}";
 }
 
+// clang-format off
+// Tells the page's script that the form came or changed outside one of its own calls.
+EM_JS(void, mondel_changed, (), {
+    if (Module.mondelChanged)
+        Module.mondelChanged();
+});
+// clang-format on
+
+// The form, once the translation is known: the host's when it served one, else the page's.
+void CreatePage(std::optional<std::uint32_t> Seed, std::uint32_t Clock, const std::string& Itl)
+{
+    Page = std::make_unique<TWebMondel>(Seed, Clock, Itl);
+    Page->OnExit = [] { Link->End(); };
+    Page->Start();
+}
+
 } // namespace
 
 extern "C" {
 
-// Itl is the translation file's bytes (ItlSize 0: none); a fixed seed when HasSeed, else the
-// clock's milliseconds seed the cloud.
+// Itl is the page's translation file (ItlSize 0: none), used unless a host serves one; a fixed
+// seed when HasSeed, else the clock's milliseconds seed the cloud. The form comes once the
+// host link knows the translation, which without a host is at once.
 EMSCRIPTEN_KEEPALIVE void mondel_start(const char* Itl, int ItlSize, int HasSeed, unsigned Seed,
                                        unsigned Clock)
 {
@@ -101,10 +120,27 @@ EMSCRIPTEN_KEEPALIVE void mondel_start(const char* Itl, int ItlSize, int HasSeed
             std::span(LiberationSansRegular, LiberationSansRegularSize),
             std::span(LiberationSansBold, LiberationSansBoldSize));
         SetTextEngine(Text.get());
-        Page = std::make_unique<TWebMondel>(
-            HasSeed ? std::optional<std::uint32_t>(Seed) : std::nullopt, Clock,
-            std::string_view(Itl, ItlSize > 0 ? std::size_t(ItlSize) : 0));
-        Page->Start();
+        const std::optional<std::uint32_t> Fixed =
+            HasSeed ? std::optional<std::uint32_t>(Seed) : std::nullopt;
+        TWebHostApplication App;
+        App.ExeName = "Mondel.exe";
+        App.Title = "Principal Components";
+        App.OnItlFile = [Fixed, Clock,
+                         Own = std::string(Itl, ItlSize > 0 ? std::size_t(ItlSize) : 0)](
+                            std::optional<std::string> Served) {
+            try {
+                CreatePage(Fixed, Clock, Served.value_or(Own));
+            } catch (const std::exception& E) {
+                Failure = E.what();
+            }
+            mondel_changed();
+        };
+        App.Terminate = [] {
+            if (Page)
+                Page->End();
+            mondel_changed();
+        };
+        Link = &StartPageHostLink(std::move(App));
     } catch (const std::exception& E) {
         Failure = E.what();
     }
