@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test suite: the Windows backend under Wine,
-# the fuzz targets, the sanitizer build, and last the main suites (unit, widget, end-to-end),
-# whose ctest summary ends the output. Exits non-zero when any stage fails.
+# Installs what is missing, builds, and runs every test suite: the Qt-free suites as WebAssembly
+# under node, the Windows backend under Wine, the fuzz targets, the sanitizer build, and last the
+# main suites (unit, widget, end-to-end), whose ctest summary ends the output. Exits non-zero
+# when any stage fails.
 set -uo pipefail
 source "$(dirname "$0")/scripts/lib.sh"
 source "$MONDEL_ROOT/scripts/sanitizers.sh"
@@ -9,7 +10,7 @@ source "$MONDEL_ROOT/scripts/sanitizers.sh"
 echo "The whole run takes 10 to 15 minutes on a 4-core machine, most of it in the"
 echo "Windows cross build, the fuzz runs (30 s per target) and the sanitizer build."
 ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
-    "${WINE_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}" || exit 1
+    "${WINE_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}" || exit 1
 configure_and_build || exit 1
 
 failed=()
@@ -19,6 +20,8 @@ stage() {
     echo "=== $name"
     "$@" || failed+=("$name")
 }
+# First, so the main suites' web cases find the module built.
+stage "Qt-free suites under WebAssembly" "$MONDEL_ROOT/scripts/wasm-tests.sh" "$BUILD_DIR/wasm"
 stage "Windows backend under Wine" "$MONDEL_ROOT/scripts/wine-tests.sh" "$BUILD_DIR/win"
 stage "fuzz targets" "$MONDEL_ROOT/scripts/fuzz.sh"
 stage "sanitizer build" "$MONDEL_ROOT/scripts/sanitize.sh"

@@ -25,12 +25,12 @@ public:
     explicit TRot3DChart(TComponent* AOwner = nullptr);
     ~TRot3DChart() override;
 
-    // The chart's area in pixels, 400 x 300 after creation. A widget around the chart reports
-    // its own size instead of the one set here.
+    // The chart's area in pixels, 400 x 300 after creation; a negative size counts as 0. The
+    // widget around the chart takes its own size for it.
     virtual int ClientWidth() const { return FClientWidth; }
     virtual int ClientHeight() const { return FClientHeight; }
-    // Stores the size and repaints.
-    void SetClientSize(int Width, int Height);
+    // Stores the size and repaints; the widget resizes itself instead.
+    virtual void SetClientSize(int Width, int Height);
 
     // --- Item store: the commands are kept until Clear; appending neither builds nor paints.
     // Empties the store and the bitmap; the display list stays, so a repaint still shows the

@@ -45,16 +45,17 @@ TPixelPattern TextPixels(const TFont& Font, std::string_view Text, int Width, in
 const TTextStamps::TStamp& TTextStamps::StampOf(const TCanvas& Canvas, std::string_view Text)
 {
     const TFont& F = Canvas.Font;
+    const TTextEngine* Engine = TextEngine();
     auto Found = std::find_if(FStamps.begin(), FStamps.end(), [&](const TStamp& S) {
-        return S.Engine == TextEngine() && S.Height == F.Height() && S.Style == F.Style &&
-               S.Name == F.Name && S.Text == Text;
+        return S.Height == F.Height() && S.Style == F.Style && S.Name == F.Name && S.Text == Text &&
+               S.Engine == Engine;
     });
     if (Found == FStamps.end()) {
         if (FStamps.size() == Kept)
             FStamps.pop_back(); // the one used longest ago
         const int Width = Canvas.TextWidth(Text), Height = Canvas.TextHeight(Text);
-        FStamps.push_back({TextEngine(), F.Name, F.Style, F.Height(), std::string(Text), Width,
-                           Height, TextPixels(F, Text, Width, Height)});
+        FStamps.push_back({Engine, F.Name, F.Style, F.Height(), std::string(Text), Width, Height,
+                           TextPixels(F, Text, Width, Height)});
         Found = FStamps.end() - 1;
     }
     std::rotate(FStamps.begin(), Found, Found + 1);

@@ -22,7 +22,7 @@ public:
 
 private:
     struct TStamp {
-        const TTextEngine* Engine; // a stamp holds the glyphs of the engine that drew it
+        const TTextEngine* Engine; // a text drawn before the engine came has no pixels
         std::string Name;
         TFontStyles Style;
         int Height;

@@ -52,6 +52,7 @@ public:
 
     int ClientWidth() const override { return width(); }
     int ClientHeight() const override { return height(); }
+    void SetClientSize(int Width, int Height) override { resize(Width, Height); }
 
     using TRot3DChart::MouseMove;
     void MouseMove(Qt::MouseButtons Buttons, int X, int Y);

@@ -46,9 +46,12 @@ function(mondel_test name)
   add_executable(${name} ${ARG_SOURCES})
   mondel_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
-  # Under node the tests read and write the build and source trees as native tests do.
+  # Under node the tests read and write the build and source trees and see their environment
+  # as native tests do.
   if(EMSCRIPTEN)
-    target_link_options(${name} PRIVATE -sNODERAWFS=1)
+    set(environment_js ${MONDEL_ROOT}/cmake/node-environment.js)
+    target_link_options(${name} PRIVATE -sNODERAWFS=1 "SHELL:--pre-js ${environment_js}")
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${environment_js})
   endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENV}"

@@ -1,7 +1,8 @@
 #include "common/StdCompat.h"
 
+#include "common/StrUtils.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,8 +73,8 @@ std::string ShortestScientific(double Value)
         const std::string Nearest = Printed("%.*e", Precision, Value);
         if (ReadsBackAs(Nearest, Value))
             return Nearest;
-        // Just above a power of two the values that read back reach half as far below it as
-        // above, so the nearest text may fall short below while the next one up still counts.
+        // At a power of two the values that read back reach half as far below it as above, so
+        // the nearest text may fall short below while the next one up still reads back.
         const std::string Above = RaisedLastDigit(Nearest);
         if (ReadsBackAs(Above, Value))
             return Above;
@@ -81,9 +82,9 @@ std::string ShortestScientific(double Value)
     return Printed("%.*e", 16, Value); // 17 digits always read back
 }
 
-// The end of the longest text the general format accepts at First ("-"? digits with at most
-// one point, at least one digit, then an exponent if digits follow it), First if there is none;
-// NonZero tells whether a mantissa digit is not 0.
+// The end of the longest unsigned number the general format accepts at First (digits with at
+// most one point, at least one digit, then an exponent if digits follow its e and sign), First
+// if there is none; NonZero tells whether a mantissa digit is not 0.
 const char* DecimalEnd(const char* First, const char* Last, bool& NonZero)
 {
     const char* P = First;
@@ -135,7 +136,7 @@ std::to_chars_result stdcompat::ToChars(char* First, char* Last, double Value,
 std::from_chars_result stdcompat::FromChars(const char* First, const char* Last, double& Value)
 {
     const char* Start = First != Last && *First == '-' ? First + 1 : First;
-    if (Start != Last && (std::tolower(*Start) == 'i' || std::tolower(*Start) == 'n')) {
+    if (Start != Last && (AsciiLower(*Start) == 'i' || AsciiLower(*Start) == 'n')) {
         // inf, infinity, nan and nan(chars): strtod reads these as from_chars does, but not
         // every C library gives a NaN the sign, so the sign is put on here.
         const std::string Text(Start, Last);

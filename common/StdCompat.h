@@ -10,6 +10,8 @@
 // with a precision, fixed with a precision and the shortest scientific text that reads back as
 // the value; reading takes the general format with libstdc++'s errors (out of range only when
 // the text overflows or a nonzero text underflows to zero, the value untouched on every error).
+// They go through the C library's printf and strtod, so they need a C library that rounds
+// exactly and writes '.' for the decimal point, as musl (emscripten's) always does.
 
 #include <charconv>
 #include <cstddef>

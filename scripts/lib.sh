@@ -15,6 +15,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev desktop-fil
                xclip qt6ct)
 # The Windows cross build and its tests under Wine.
 WINE_PACKAGES=(g++-mingw-w64-x86-64 wine wine64 xvfb xauth googletest)
+# The WebAssembly build (emscripten, with acorn for its JavaScript optimiser, and stb_truetype for
+# the web's text) and the browser that the web tests drive.
+WEB_PACKAGES=(emscripten node-acorn libstb-dev chromium)
 
 missing_packages() {
     local pkg
@@ -22,6 +25,24 @@ missing_packages() {
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
             printf '%s\n' "$pkg"
     done
+}
+
+# require_tools SCRIPT "PACKAGE..." TOOL... : stops SCRIPT with the apt-get line for PACKAGEs when
+# a TOOL (a command, or an absolute path that must exist) is missing. Installs nothing.
+require_tools() {
+    local script=$1 packages=$2 tool missing=()
+    shift 2
+    for tool in "$@"; do
+        if [[ $tool == /* ]]; then
+            [ -e "$tool" ] || missing+=("$tool")
+        else
+            command -v "$tool" >/dev/null || missing+=("$tool")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "$script: missing ${missing[*]}; install with:" >&2
+    echo "  apt-get install $packages" >&2
+    exit 1
 }
 
 # ensure_packages PKG... : installs the missing ones as root; otherwise names the command and stops.

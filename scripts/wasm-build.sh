@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything that needs no Qt as WebAssembly with Debian's emscripten into build/wasm:
-# the core libraries, their tests and, once it is there, the web front end.
+# Builds everything that needs no Qt as WebAssembly with Debian's emscripten into build/wasm.
 #
 # Usage: scripts/wasm-build.sh [BUILD_DIR] (default: build/wasm)
 #
@@ -11,17 +10,9 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${1:-$ROOT/build/wasm}
 
-missing=()
-for tool in em++ node cmake; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-[ -d /usr/share/nodejs/acorn ] || missing+=("/usr/share/nodejs/acorn")
-[ -d /usr/src/googletest ] || missing+=("/usr/src/googletest")
-if [ ${#missing[@]} -ne 0 ]; then
-    echo "wasm-build: missing ${missing[*]}; install with:" >&2
-    echo "  apt-get install emscripten node-acorn libstb-dev googletest" >&2
-    exit 1
-fi
+source "$ROOT/scripts/lib.sh"
+require_tools wasm-build "emscripten node-acorn libstb-dev googletest" \
+    em++ node cmake /usr/share/nodejs/acorn /usr/src/googletest
 
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-emscripten.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DMONDEL_GUI=OFF -DMONDEL_BENCH=OFF -DMONDEL_WERROR=ON \

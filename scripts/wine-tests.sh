@@ -22,16 +22,9 @@ if [ ! -x "$COMPARE" ]; then
     exit 1
 fi
 
-missing=()
-for tool in x86_64-w64-mingw32-g++-posix wine xvfb-run xauth cmake; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-[ -d /usr/src/googletest ] || missing+=("/usr/src/googletest")
-if [ ${#missing[@]} -ne 0 ]; then
-    echo "wine-tests: missing ${missing[*]}; install with:" >&2
-    echo "  apt-get install g++-mingw-w64-x86-64 wine wine64 xvfb xauth googletest" >&2
-    exit 1
-fi
+source "$ROOT/scripts/lib.sh"
+require_tools wine-tests "g++-mingw-w64-x86-64 wine wine64 xvfb xauth googletest" \
+    x86_64-w64-mingw32-g++-posix wine xvfb-run xauth cmake /usr/src/googletest
 
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchain-mingw64.cmake" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMONDEL_GUI=OFF -DMONDEL_BENCH=OFF \

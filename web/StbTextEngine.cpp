@@ -17,6 +17,9 @@ namespace {
 
 // The slant of synthesised italics, as a run over a rise.
 constexpr double ItalicSlant = 0.2;
+// A pixel is ink from this coverage (of 255) on: two fifths keep thin strokes such as a comma's
+// tail, which half would lose at the form's 13 pixels.
+constexpr unsigned char InkCoverage = 100;
 // A zero height picks the default, 8 points at 96 pixels per inch.
 constexpr int DefaultEmPixels = 11;
 
@@ -129,7 +132,7 @@ const TStbTextEngine::TGlyph& TStbTextEngine::GlyphOf(TSizedFace& Sized, unsigne
         const int Shift = Lean(Row) - MinLean;
         for (int Col = 0; Col < W; ++Col)
             G.Ink[std::size_t(Row) * std::size_t(G.Width) + std::size_t(Col + Shift)] =
-                Coverage[std::size_t(Row) * std::size_t(W) + std::size_t(Col)] >= 128;
+                Coverage[std::size_t(Row) * std::size_t(W) + std::size_t(Col)] >= InkCoverage;
     }
     return G;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Text of the web page: the canvas's glyphs rasterised from TrueType faces by stb_truetype.
-// Every pixel is the ink or untouched (ink where the outline covers at least half of it), so
+// Every pixel is the ink or untouched (ink where the outline covers two fifths of it), so
 // one text in one font is the same pixels wherever it lands and whichever browser runs it.
 // Each face, size and character is rasterised once and kept.
 

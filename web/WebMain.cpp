@@ -22,9 +22,9 @@ namespace {
 
 std::unique_ptr<TStbTextEngine> Text;
 std::unique_ptr<TWebMondel> Page;
+TWebDemonClient* Link = nullptr;
 std::string State;
 std::string Failure;
-TWebDemonClient* HostLink = nullptr;
 
 // Call's result, or a value-initialised one when there is no page or Call failed.
 template <class TCall> auto Guarded(TCall&& Call) -> decltype(Call())
@@ -88,39 +88,29 @@ std::string StateJson(TWebMondel& P)
            "],\"buttons\":[" + Buttons + "],\"failure\":" + Quoted(Failure) + "}";
 }
 
-} // namespace
-
 // clang-format off
-EM_JS(void, hand_over_host_itl, (const char* Itl, unsigned Size), {
-    Module.onHostItl(HEAPU8.slice(Itl, Itl + Size));
+// Tells the page's script that the form came or changed outside one of its own calls.
+EM_JS(void, mondel_changed, (), {
+    if (Module.mondelChanged)
+        Module.mondelChanged();
 });
-EM_JS(void, show_host_end, (), { Module.onHostEnd(); });
 // clang-format on
+
+// The form, once the translation is known: the host's when it served one, else the page's.
+void CreatePage(std::optional<std::uint32_t> Seed, std::uint32_t Clock, const std::string& Itl)
+{
+    Page = std::make_unique<TWebMondel>(Seed, Clock, Itl);
+    Page->OnExit = [] { Link->End(); };
+    Page->Start();
+}
+
+} // namespace
 
 extern "C" {
 
-// In an e-textbook's frame (docs/web-host-link.md): announces the program to the host and asks
-// it for the translation file, which goes to the script's Module.onHostItl (empty: none) for
-// mondel_start. The host's quit request ends the form and tells Module.onHostEnd.
-EMSCRIPTEN_KEEPALIVE void mondel_host_link()
-{
-    TWebHostApplication App;
-    App.ExeName = "Mondel.exe";
-    App.Title = "Mondel";
-    App.OnItlFile = [](std::optional<std::string> Itl) {
-        const std::string Bytes = Itl.value_or("");
-        hand_over_host_itl(Bytes.data(), static_cast<unsigned>(Bytes.size()));
-    };
-    App.Terminate = [] {
-        if (Page)
-            Page->End();
-        show_host_end();
-    };
-    HostLink = &StartPageHostLink(std::move(App));
-}
-
-// Itl is the translation file's bytes (ItlSize 0: none); a fixed seed when HasSeed, else the
-// clock's milliseconds seed the cloud.
+// Itl is the page's translation file (ItlSize 0: none), used unless a host serves one; a fixed
+// seed when HasSeed, else the clock's milliseconds seed the cloud. The form comes once the
+// host link knows the translation, which without a host is at once.
 EMSCRIPTEN_KEEPALIVE void mondel_start(const char* Itl, int ItlSize, int HasSeed, unsigned Seed,
                                        unsigned Clock)
 {
@@ -130,10 +120,27 @@ EMSCRIPTEN_KEEPALIVE void mondel_start(const char* Itl, int ItlSize, int HasSeed
             std::span(LiberationSansRegular, LiberationSansRegularSize),
             std::span(LiberationSansBold, LiberationSansBoldSize));
         SetTextEngine(Text.get());
-        Page = std::make_unique<TWebMondel>(
-            HasSeed ? std::optional<std::uint32_t>(Seed) : std::nullopt, Clock,
-            std::string_view(Itl, ItlSize > 0 ? std::size_t(ItlSize) : 0));
-        Page->Start();
+        const std::optional<std::uint32_t> Fixed =
+            HasSeed ? std::optional<std::uint32_t>(Seed) : std::nullopt;
+        TWebHostApplication App;
+        App.ExeName = "Mondel.exe";
+        App.Title = "Principal Components";
+        App.OnItlFile = [Fixed, Clock,
+                         Own = std::string(Itl, ItlSize > 0 ? std::size_t(ItlSize) : 0)](
+                            std::optional<std::string> Served) {
+            try {
+                CreatePage(Fixed, Clock, Served.value_or(Own));
+            } catch (const std::exception& E) {
+                Failure = E.what();
+            }
+            mondel_changed();
+        };
+        App.Terminate = [] {
+            if (Page)
+                Page->End();
+            mondel_changed();
+        };
+        Link = &StartPageHostLink(std::move(App));
     } catch (const std::exception& E) {
         Failure = E.what();
     }
@@ -147,12 +154,7 @@ EMSCRIPTEN_KEEPALIVE void mondel_spin()
 EMSCRIPTEN_KEEPALIVE void mondel_press(int Button)
 {
     if (Button >= 0 && Button < WebButtonCount)
-        Guarded([&] {
-            Page->Press(static_cast<TWebButton>(Button));
-            // Exit signs off from the host.
-            if (HostLink && Page->Ended())
-                HostLink->End();
-        });
+        Guarded([&] { Page->Press(static_cast<TWebButton>(Button)); });
 }
 
 // Returns 1 when the key was one of the page's, so the browser should not act on it too.

@@ -58,6 +58,12 @@ void TWebMondel::SpinStep()
         FSpinning = false;
 }
 
+void TWebMondel::End()
+{
+    FEnded = true;
+    FAboutOpen = false;
+}
+
 void TWebMondel::Activate()
 {
     FWalk.Activate(FChart);
@@ -126,7 +132,7 @@ void TWebMondel::Press(TWebButton Button)
         return;
     switch (Button) {
     case TWebButton::Exit:
-        FEnded = true;
+        OnExit ? OnExit() : End();
         break;
     case TWebButton::Next:
         FWalk.Next();

@@ -14,6 +14,7 @@
 #include "web/WebZoom.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ public:
     void SpinStep();
 
     void Press(TWebButton Button);
+    // What Exit does: ends the program at once unless set (the host link signs off first and
+    // then calls End).
+    std::function<void()> OnExit;
+    void End();
     // A key as the browser names it (KeyboardEvent.key); returns whether it was ours.
     bool Key(std::string_view Name, bool Ctrl);
     // A pointer event at (X, Y) in the picture, LeftHeld while the main button is down.
@@ -53,8 +58,6 @@ public:
     void Redraw();
 
     bool Ended() const { return FEnded; }
-    // Ends the form as Exit does, whatever it shows (the host asked it to quit).
-    void End() { FEnded = true; }
     bool AboutOpen() const { return FAboutOpen; }
     bool Enabled(TWebButton Button) const;
     // The translated caption (Windows-1252).

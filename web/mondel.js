@@ -8,6 +8,10 @@
   const form = document.getElementById("form");
   const canvas = document.getElementById("picture");
   const context = canvas.getContext("2d");
+  const zoom = document.getElementById("zoom");
+  const chart = document.getElementById("chart");
+  const explanation = document.getElementById("explanation");
+  const about = document.getElementById("about");
 
   // ?lang=de, else the browser's language; a language without a file falls back to English.
   async function translation() {
@@ -15,7 +19,7 @@
     const code = /^[a-z]{2,3}/.exec(asked);
     for (const lang of [code ? code[0] : "en", "en"]) {
       try {
-        const answer = await fetch("translations/" + lang + ".itl");
+        const answer = await fetch("translations/" + lang + "/Mondel.itl");
         if (answer.ok)
           return { lang, bytes: new Uint8Array(await answer.arrayBuffer()) };
       } catch (error) {
@@ -39,26 +43,10 @@
            now.getMilliseconds();
   }
 
-  // In an e-textbook's frame the host serves the translation (docs/web-host-link.md).
-  const hostLink = MondelHostLink.fromPage(window);
-  function hostTranslation(mondel) {
-    return new Promise(function (resolve) {
-      mondel.onHostItl = (bytes) => resolve({ lang: document.documentElement.lang, bytes });
-      mondel.onHostEnd = () => run(() => {});
-      mondel._mondel_host_link();
-    });
-  }
-
-  const [local, mondel] = await Promise.all([hostLink.hasHost() ? null : translation(),
-                                             MondelModule({ mondelHostLink: hostLink })]);
-  const { lang, bytes } = local || await hostTranslation(mondel);
+  // The host link (hostlink.js) carries the conversation with an embedding e-textbook page.
+  const [{ lang, bytes }, mondel] = await Promise.all([
+    translation(), MondelModule({ mondelHostLink: MondelHostLink.fromPage(window) })]);
   document.documentElement.lang = lang;
-  const itl = mondel._malloc(Math.max(bytes.length, 1));
-  mondel.HEAPU8.set(bytes, itl);
-  const fixed = seed();
-  mondel._mondel_start(itl, bytes.length, fixed === null ? 0 : 1, fixed || 0,
-                       millisecondsToday());
-  mondel._free(itl);
 
   function state() {
     return JSON.parse(mondel.UTF8ToString(mondel._mondel_state()));
@@ -71,38 +59,43 @@
     element.style.height = box[3] + "px";
   }
 
-  // One element per button over its picture, in the desktop's tab order.
-  const first = state();
-  const buttons = first.buttons.map(function (button, index) {
-    const element = document.createElement("button");
-    element.className = "control";
-    element.id = button.name;
-    element.addEventListener("click", function () { run(() => mondel._mondel_press(index)); });
-    place(element, button.box);
-    (button.name === "ok" ? document.getElementById("about") : form).appendChild(element);
-    return element;
-  });
-  const zoom = document.getElementById("zoom");
-  const chart = document.getElementById("chart");
-  const explanation = document.getElementById("explanation");
-  const about = document.getElementById("about");
-  place(zoom, first.zoomBox);
-  place(chart, first.chartBox);
-  about.setAttribute("aria-labelledby", "ok");
-  for (const link of first.links) {
-    const element = document.createElement("a");
-    element.className = "control";
-    element.href = link.url;
-    element.target = "_blank";
-    element.rel = "noopener";
-    element.textContent = link.caption;
-    place(element, link.box);
-    about.appendChild(element);
+  // One element per button over its picture, in the desktop's tab order; links in the About
+  // box over theirs.
+  let buttons = null;
+  function build(first) {
+    buttons = first.buttons.map(function (button, index) {
+      const element = document.createElement("button");
+      element.className = "control";
+      element.id = button.name;
+      element.addEventListener("click", () => run(() => mondel._mondel_press(index)));
+      place(element, button.box);
+      (button.name === "ok" ? about : form).appendChild(element);
+      return element;
+    });
+    place(zoom, first.zoomBox);
+    place(chart, first.chartBox);
+    about.setAttribute("aria-labelledby", "ok");
+    for (const link of first.links) {
+      const element = document.createElement("a");
+      element.className = "control";
+      element.href = link.url;
+      element.target = "_blank";
+      element.rel = "noopener";
+      element.textContent = link.caption;
+      place(element, link.box);
+      about.appendChild(element);
+    }
   }
 
   let drawn = null;
   function update() {
     const now = state();
+    if (now.failure)
+      console.error("mondel: " + now.failure);
+    if (!now.buttons)
+      return; // no form yet: the host has not said which translation
+    if (!buttons)
+      build(now);
     window.mondelState = now;
     if (now.ended) {
       form.hidden = true;
@@ -111,9 +104,9 @@
     }
     const pixels = mondel._mondel_picture();
     if (pixels) {
-      const bytes = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels,
-                                          now.width * now.height * 4);
-      context.putImageData(new ImageData(bytes, now.width, now.height), 0, 0);
+      const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels,
+                                         now.width * now.height * 4);
+      context.putImageData(new ImageData(rgba, now.width, now.height), 0, 0);
     }
     const wasOpen = drawn && drawn.about;
     // Next hands the focus on to Compare when the walk reaches the last stage.
@@ -139,9 +132,7 @@
     if (now.about && !wasOpen)
       buttons[5].focus();
     else if (!now.about && wasOpen)
-      buttons[1].disabled ? buttons[4].focus() : buttons[1].focus();
-    if (now.failure)
-      console.error("mondel: " + now.failure);
+      buttons[now.buttons[1].enabled ? 1 : 4].focus();
     drawn = now;
   }
 
@@ -154,13 +145,10 @@
     }
   }
 
-  function at(event) {
-    const box = canvas.getBoundingClientRect();
-    return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
-            Math.floor((event.clientY - box.top) * canvas.height / box.height)];
-  }
   function mouse(kind, event) {
-    const [x, y] = at(event);
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
+    const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
     run(() => mondel._mondel_mouse(kind, x, y, event.buttons & 1));
   }
   for (const target of [canvas, zoom]) {
@@ -189,7 +177,7 @@
   }
 
   document.addEventListener("keydown", function (event) {
-    if (event.altKey || event.metaKey)
+    if (event.altKey || event.metaKey || !drawn)
       return;
     let key = event.key;
     // On the zoom control the arrows up and down step it, as its spin buttons do.
@@ -199,18 +187,32 @@
       copyChart();
       return;
     }
-    let used = 0;
     const length = mondel.lengthBytesUTF8(key) + 1;
     const text = mondel._malloc(length);
     mondel.stringToUTF8(key, text, length);
+    let used = 0;
     run(() => { used = mondel._mondel_key(text, event.ctrlKey ? 1 : 0); });
     mondel._free(text);
     if (used)
       event.preventDefault();
   });
 
-  update();
-  window.setTimeout(() => run(() => mondel._mondel_spin()), 50);
+  // The form comes when the translation is known (at once without a host) and changes when
+  // the host ends it; the view's one spin step follows the form's start.
+  let spinning = false;
+  mondel.mondelChanged = function () {
+    run(() => {});
+    if (!spinning) {
+      spinning = true;
+      window.setTimeout(() => run(() => mondel._mondel_spin()), 50);
+    }
+  };
+  const itl = mondel._malloc(Math.max(bytes.length, 1));
+  mondel.HEAPU8.set(bytes, itl);
+  const fixed = seed();
+  mondel._mondel_start(itl, bytes.length, fixed === null ? 0 : 1, fixed || 0,
+                       millisecondsToday());
+  mondel._free(itl);
   // For the browser tests: the module, and a way to show what it draws at once.
   window.mondelPage = { module: mondel, update };
 })();

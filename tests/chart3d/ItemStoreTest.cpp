@@ -1,11 +1,11 @@
-#include "Rot3DFixture.h"
+#include "ChartFixture.h"
 #include "common/Exceptions.h"
 
 #include <random>
 
 namespace {
 
-using ItemStoreTest = Rot3DFixture;
+using ItemStoreTest = ChartFixture;
 
 TEST_F(ItemStoreTest, AllocSizeAcceptsOneToAMillion)
 {

@@ -2,6 +2,7 @@
 // files in the test's working directory (the build tree) for a look.
 
 #include "StagePicture.h"
+#include "chart3d/ZYL_Rot3D.h"
 #include "platform/gui/QtImage.h"
 
 #include <QImage>

@@ -1,42 +1,13 @@
-#include "Rot3DFixture.h"
+#include "RenderFixture.h"
 #include "common/Exceptions.h"
-#include "platform/gui/QtImage.h"
-
-#include <QPixmap>
+#include "platform/gui/TextEngine.h"
 
 #include <bit>
 #include <limits>
 
 namespace {
 
-class RenderTest : public Rot3DFixture {
-protected:
-    RenderTest()
-    {
-        Chart.SetColorCubeFaceLow(FaceLow);
-        Chart.SetColorCubeFaceHigh(FaceHigh);
-        Chart.SetColorCubeFrame(Frame);
-        Chart.SetColorCubeHidLin(HidLin);
-        TFont F = Chart.Font();
-        F.Color = NameColor;
-        Chart.SetFont(F);
-        HeadOn();
-        WorldIsModel();
-    }
-    // Only the items: no cube, axes or frame.
-    void ItemsOnly()
-    {
-        Chart.SetBoundBoxStyle(bbNone);
-        Chart.SetShowAxes(false);
-        Chart.SetFrameStyle(fsNone);
-    }
-
-    static constexpr TColor FaceLow = RGBColor(100, 0, 200), FaceHigh = RGBColor(200, 40, 1);
-    static constexpr TColor Frame = RGBColor(10, 20, 30), HidLin = RGBColor(150, 160, 170);
-    static constexpr TColor NameColor = RGBColor(0, 90, 0), Background = clWhite;
-    // Inside the head-on face, away from axes and edges.
-    static constexpr int FaceX = CX - 40, FaceY = CY - 40;
-};
+using RenderTest = TRenderFixture<TRot3DChart>;
 
 TEST_F(RenderTest, FaceSeenHeadOnHasTheHighColour)
 {
@@ -75,17 +46,6 @@ TEST_F(RenderTest, AxisChangesColourWhereItLeavesTheCube)
     for (int X = CX + 1; X < CX + 60; ++X)
         ASSERT_EQ(Pixel(X, CY), HidLin) << X;
     EXPECT_EQ(CountAround(CX + 65, CY, 4, Frame), 0);
-}
-
-TEST_F(RenderTest, AxisNamesLieBeyondTheAxisEnds)
-{
-    // 700 + 50 model units: 150 pixels from the centre.
-    EXPECT_GT(CountAround(CX + 150, CY, 10, NameColor), 0); // "X"
-    EXPECT_GT(CountAround(CX, CY + 150, 10, NameColor), 0); // "Y"
-    EXPECT_EQ(CountAround(CX + 110, CY + 20, 15, NameColor), 0);
-    Chart.SetShowAxes(false);
-    EXPECT_EQ(CountAround(CX + 150, CY, 10, NameColor), 0);
-    EXPECT_EQ(Pixel(CX + 40, CY), FaceHigh);
 }
 
 TEST_F(RenderTest, HiddenEdgesLightFrontEdgesDarkAndOverTheData)
@@ -198,30 +158,51 @@ TEST_F(RenderTest, BeforeRenderHandlerMayRedirectTheDrawing)
     EXPECT_EQ(Other.Canvas().Pixel(FaceX, FaceY), FaceHigh);
 }
 
-TEST_F(RenderTest, CharacterMarksAreCentredCharactersInTheFontFace)
-{
-    ItemsOnly();
-    Chart.SetTextMarkSize(20);
-    Chart.SetTextFontStyle(fsBold);
-    Chart.SetDataColor(clBlue);
-    Chart.MarkAt(-300, 0, 0, 201);
-    Chart.MarkAt(300, 0, 0, 65);
-    Chart.BuildDisplayList();
+// Each text's glyphs as the whole of its cell, 6 pixels a character by 10, so where a text lands
+// is plain to see.
+class TCellEngine final : public TTextEngine {
+public:
+    TCellEngine() { SetTextEngine(this); }
+    ~TCellEngine() override { SetTextEngine(nullptr); }
 
-    // The same characters drawn by hand, centred on the projected points.
-    TBitmap Ref(W, H);
-    TCanvas& R = Ref.Canvas();
-    R.Brush.Color = Background;
-    R.FillRect({0, 0, W, H});
-    R.Brush.Style = bsClear;
-    R.Font.Name = Chart.Font().Name;
-    R.Font.Style = fsBold;
-    R.Font.SetSize(20);
-    R.Font.Color = clBlue;
-    for (const auto& [X, Text] : {std::pair{CX - 60, "1"}, {CX + 60, "A"}})
-        R.TextOut(X - R.TextWidth(Text) / 2, CY - R.TextHeight(Text) / 2, Text);
-    EXPECT_TRUE(Chart.Bitmap().Image() == Ref.Image());
-    EXPECT_GT(CountAround(CX - 60, CY, 8, clBlue), 5);
+    int Width(const TFont&, std::string_view Text) override
+    {
+        return 6 * static_cast<int>(Text.size());
+    }
+    int Height(const TFont&) override { return 10; }
+    int Ascent(const TFont&) override { return 8; }
+    void Draw(TImage& Image, const TRect& Clip, const TFont& Font, int X, int Y,
+              std::string_view Text, std::uint32_t Pixel) override
+    {
+        for (int Row = Y; Row < Y + Height(Font); ++Row)
+            for (int Col = X; Col < X + Width(Font, Text); ++Col)
+                if (Clip.Contains({Col, Row}))
+                    Image.Row(Row)[Col] = Pixel;
+    }
+};
+
+TEST_F(RenderTest, NamesAndCharacterMarksAreCentredTextsOfTheTextEngine)
+{
+    // The chart has drawn its names before the engine came, as a page may before its font has
+    // loaded: they are drawn anew with it.
+    TCellEngine Engine;
+    Chart.SetBoundBoxStyle(bbNone);
+    Chart.SetDataColor(clBlue);
+    Chart.MarkAt(300, -300, 0, 65);
+    Chart.MarkAt(-300, -300, 0, 209); // the digit 9
+    Chart.BuildDisplayList();
+    // "X" 150 pixels right of the centre, "Y" 150 below it, each a 6 x 10 cell around its point.
+    for (const TPoint At : {TPoint{CX + 150, CY}, TPoint{CX, CY + 150}}) {
+        EXPECT_EQ(CountAround(At.X, At.Y, 8, NameColor), 60);
+        EXPECT_EQ(Pixel(At.X - 3, At.Y - 5), NameColor);
+        EXPECT_EQ(Pixel(At.X + 2, At.Y + 4), NameColor);
+    }
+    for (const TPoint At : {TPoint{CX + 60, CY - 60}, TPoint{CX - 60, CY - 60}}) {
+        EXPECT_EQ(CountAround(At.X, At.Y, 8, clBlue), 60);
+        EXPECT_EQ(Pixel(At.X - 3, At.Y - 5), clBlue);
+    }
+    Chart.SetShowAxes(false);
+    EXPECT_EQ(CountAround(CX + 150, CY, 8, NameColor), 0);
 }
 
 // A character leaves the brush clear; the filled square after it must still be filled.
@@ -319,7 +300,7 @@ TEST_F(RenderTest, ClearBlanksTheBitmapButARepaintShowsTheOldItems)
     ASSERT_EQ(Pixel(CX + 20, CY + 20), clRed);
     Paints = 0;
     Chart.SetColorChart(clYellow);
-    Chart.resize(300, 200);
+    Chart.SetClientSize(300, 200);
     Chart.Clear();
     EXPECT_EQ(Chart.Bitmap().Width(), 300);
     EXPECT_EQ(Chart.Bitmap().Height(), 200);
@@ -327,7 +308,7 @@ TEST_F(RenderTest, ClearBlanksTheBitmapButARepaintShowsTheOldItems)
     EXPECT_EQ(Pixel(0, 0), clYellow); // no frame: nothing was painted
     EXPECT_EQ(Paints, 2);             // only the colour setter's and the resize's
     EXPECT_EQ(Chart.DisplayList().FDispLen, 1);
-    Chart.resize(W, H);
+    Chart.SetClientSize(W, H);
     Chart.Paint();
     EXPECT_EQ(Pixel(CX + 20, CY + 20), clRed);
 }
@@ -376,15 +357,6 @@ TEST_F(RenderTest, BadCoordinatesRaiseAndKeepThePreviousPicture)
     Chart.SetScaleFactors(NaN, 1, 1);
     EXPECT_THROW(Chart.BuildDisplayList(), EIntOverflow);
     EXPECT_EQ(Chart.DisplayList().FDispLen, 1);
-}
-
-TEST_F(RenderTest, WindowShowsTheBitmap)
-{
-    Chart.MarkAt(100, 100, 0, 9);
-    Chart.BuildDisplayList();
-    Chart.show();
-    const QImage Shown = Chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(Shown, AsQImage(Chart.Bitmap().Image()));
 }
 
 } // namespace

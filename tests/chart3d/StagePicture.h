@@ -3,7 +3,7 @@
 // and filled with a crescent cloud of 200 points and its principal axes. Shared by the picture
 // test and the benchmarks.
 
-#include "chart3d/ZYL_Rot3D.h"
+#include "chart3d/Rot3DChart.h"
 
 #include <array>
 #include <cmath>
@@ -13,9 +13,9 @@ namespace StagePicture {
 
 using TVec = std::array<double, 3>;
 
-inline void SetUpLikeWalkthrough(TRot3D& C, int Width, int Height)
+inline void SetUpLikeWalkthrough(TRot3DChart& C, int Width, int Height)
 {
-    C.resize(Width, Height);
+    C.SetClientSize(Width, Height);
     TFont F;
     F.Name = "Arial";
     F.Color = clBlack;
@@ -40,7 +40,7 @@ inline void SetUpLikeWalkthrough(TRot3D& C, int Width, int Height)
 }
 
 // The view after the spin timer's first tick: one face is seen exactly edge-on.
-inline void Spin(TRot3D& C)
+inline void Spin(TRot3DChart& C)
 {
     C.SetViewAngles(470, 530, 90);
 }
@@ -111,7 +111,7 @@ inline TCloud MakeCloud(unsigned Seed)
 }
 
 // Stage 0: points; 1: Cartesian axes; 2..4: one to three principal axes.
-inline void FillStage(TRot3D& C, const TCloud& Cloud, int Stage)
+inline void FillStage(TRot3DChart& C, const TCloud& Cloud, int Stage)
 {
     C.Clear();
     C.SetShowAxes(Stage != 0);

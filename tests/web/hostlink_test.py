@@ -13,7 +13,7 @@ from cdp import Browser, Server, check, run_cases, web_dir  # noqa: E402
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
 PROGRAM = "index.html"
-TITLE = "Mondel"
+TITLE = "Principal Components"
 LINK = "mondelPage.module.mondelHostLink"
 NEXT = {"de": "Weiter", "fr": "Suivant"}
 
@@ -61,7 +61,7 @@ class Book:
 
 
 def itl_size(lang):
-    return os.path.getsize(web_dir("translations", lang + ".itl"))
+    return os.path.getsize(web_dir("translations", lang, "Mondel.itl"))
 
 
 def conversation_ended_by_the_host():
@@ -186,7 +186,7 @@ def host_answers():
         book = Book(browser, host, program)
         book.wait_translated("de")
         me = book.events("registered")[0]
-        with open(web_dir("translations", "de.itl"), "rb") as f:
+        with open(web_dir("translations", "de", "Mondel.itl"), "rb") as f:
             german = list(f.read())
         # (request code, body, the answer's body)
         requests = [
@@ -245,8 +245,8 @@ def host_that_never_answers():
         page = browser.new_page()
         url = program.url(PROGRAM + "?lang=de&host=" + embedding.origin)
         page.goto(embedding.url("harness.html?frame=" + quote(url)))
-        # The page gives up on the name of the translation file and starts untranslated.
-        page.wait_for("window.mondelState && mondelState.buttons[1].caption === 'Next'",
+        # The page gives up on the name of the translation file and starts with its own.
+        page.wait_for("window.mondelState && mondelState.buttons[1].caption === 'Weiter'",
                       frame=program.origin, what="the program to start without its host")
         check(page.evaluate("%s.hasHost() && %s.refused === 0" % (LINK, LINK),
                             frame=program.origin), "a host that is silent, not a refused one")
