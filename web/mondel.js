@@ -92,16 +92,16 @@
     const now = state();
     if (now.failure)
       console.error("mondel: " + now.failure);
-    if (!now.buttons)
+    if (!now.buttons && !now.ended)
       return; // no form yet: the host has not said which translation
-    if (!buttons)
-      build(now);
     window.mondelState = now;
     if (now.ended) {
       form.hidden = true;
       document.getElementById("ended").hidden = false;
       return;
     }
+    if (!buttons)
+      build(now);
     const pixels = mondel._mondel_picture();
     if (pixels) {
       const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels,

@@ -268,6 +268,10 @@ class Page:
                 self.console.append("exception: " + details.get("exception", {}).get(
                     "description", details.get("text", "")))
 
+    def on_new_document(self, script):
+        """Runs script in every document the tab loads from now on, before the page's own."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+
     def goto(self, url, deadline=DEFAULT_DEADLINE):
         """Loads url and waits until its document and subresources have loaded."""
         answer = self.send("Page.navigate", {"url": url})

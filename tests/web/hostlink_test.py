@@ -21,9 +21,11 @@ NEXT = {"de": "Weiter", "fr": "Suivant"}
 class Book:
     """The host page on one origin with the program in a frame from another."""
 
-    def __init__(self, browser, host, program, lang="de"):
+    def __init__(self, browser, host, program, lang="de", before=None):
         self.page = browser.new_page()
         self.program_origin = program.origin
+        if before:
+            self.page.on_new_document(before)
         self.page.goto(host.url("host-demo.html?lang=%s&module=%s" % (lang, program.url(PROGRAM))))
 
     def events(self, kind):
@@ -97,6 +99,22 @@ def conversation_ended_by_the_program():
         book.wait_ended()
         check("ended" in book.page.evaluate("document.getElementById('status').textContent"),
               "the page says the simulation has ended")
+
+
+def quit_before_the_translation():
+    with Server(web_dir()) as host, Server(web_dir()) as program, Browser() as browser:
+        # The host page's translation files never come, so the program is still waiting for
+        # one when the host asks it to quit.
+        book = Book(browser, host, program, before="""if (location.origin === %s) {
+            const fetchNow = window.fetch;
+            window.fetch = (url, ...rest) => String(url).startsWith('translations/')
+                ? new Promise(() => {}) : fetchNow(url, ...rest);
+        }""" % json.dumps(host.origin))
+        book.wait_event("registered")
+        book.click("#end")
+        book.wait_event("signed-off")
+        book.wait_ended()
+        check(book.events("served") == [], "no file was served")
 
 
 # Sent by the host page to the program: what each is, and why the program refuses it.
@@ -253,8 +271,8 @@ def host_that_never_answers():
 
 
 CASES = {f.__name__: f for f in (conversation_ended_by_the_host, conversation_ended_by_the_program,
-                                 bad_messages_refused, host_answers, no_host_no_messages,
-                                 host_that_never_answers)}
+                                 quit_before_the_translation, bad_messages_refused, host_answers,
+                                 no_host_no_messages, host_that_never_answers)}
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES, sys.argv))
