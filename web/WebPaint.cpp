@@ -97,7 +97,8 @@ int PaintMemo(TCanvas& C, const TRect& R, std::string_view Text, int FirstLine)
     C.Brush.Style = bsClear;
     C.Rectangle(R.Left, R.Top, R.Right, R.Bottom);
     C.Font = FormFont(clBlack);
-    const int LineHeight = C.TextHeight(Text);
+    // Without a text engine texts measure 0 and draw nothing.
+    const int LineHeight = std::max(C.TextHeight(Text), 1);
     TRect Inside{R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
     const int Shown = (Inside.Height() - 2) / LineHeight;
     std::vector<std::string> Lines = WrapText(C, Text, Inside.Width() - 6);
