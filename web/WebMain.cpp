@@ -178,6 +178,12 @@ EMSCRIPTEN_KEEPALIVE void mondel_draw_text(int On)
     Guarded([] { Page->Redraw(); });
 }
 
+// Returns 1 when the wheel scrolled the page's memo, so the browser should not scroll too.
+EMSCRIPTEN_KEEPALIVE int mondel_wheel(int X, int Y, int Steps)
+{
+    return Guarded([&] { return Page->Wheel(X, Y, Steps) ? 1 : 0; });
+}
+
 // The picture's RGBA bytes, Width x Height without padding; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const void* mondel_picture()
 {

@@ -3,6 +3,7 @@
 #include "platform/gui/Canvas.h"
 #include "web/WebPaint.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -209,6 +210,15 @@ void TWebMondel::Mouse(TWebMouse Kind, int X, int Y, bool LeftHeld)
                      Y - weblayout::Chart.Top);
 }
 
+bool TWebMondel::Wheel(int X, int Y, int Steps)
+{
+    if (FEnded || FAboutOpen || !Memo.Contains({X, Y}) || FMemoLast == 0)
+        return false;
+    FMemoTop = std::clamp(FMemoTop + Steps, 0, FMemoLast);
+    FDirty = true;
+    return true;
+}
+
 // A press on a spin button steps once; a press or drag on the gauge follows the pointer.
 void TWebMondel::ZoomMouse(TWebMouse Kind, int X, int Y, bool LeftHeld)
 {
@@ -270,7 +280,11 @@ void TWebMondel::Render()
                             Enabled(Button));
         }
         FZoom.Paint(C, weblayout::Zoom.Left, weblayout::Zoom.Top, FTranslator.Translate("Zoom"));
-        PaintMemo(C, Memo, FWalk.Explanation());
+        const std::string Text = FWalk.Explanation();
+        if (Text != FMemoText)
+            FMemoTop = 0; // a new explanation is read from its start
+        FMemoText = Text;
+        FMemoLast = PaintMemo(C, Memo, Text, FMemoTop);
     }
     if (FAboutOpen)
         FAbout.Paint(C);

@@ -52,6 +52,9 @@ public:
     // A pointer event at (X, Y) in the picture, LeftHeld while the main button is down.
     void Mouse(TWebMouse Kind, int X, int Y, bool LeftHeld);
 
+    // The wheel turned by Steps (positive: down) over (X, Y); returns whether it scrolled.
+    bool Wheel(int X, int Y, int Steps);
+
     // The picture, drawn again when something changed.
     const TImage& Picture();
     // Draws the whole picture again at the next Picture, as after a change of the text engine.
@@ -91,4 +94,8 @@ private:
     bool FEnded = false;
     bool FSpinning = true;
     bool FZoomDragging = false;
+    // The memo's first line shown, and how far it may go, for the text last drawn.
+    int FMemoTop = 0;
+    int FMemoLast = 0;
+    std::string FMemoText;
 };

@@ -3,6 +3,9 @@
 #include "platform/gui/Canvas.h"
 #include "web/WebText.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int GlyphSize = 16;
@@ -86,18 +89,37 @@ void PaintBitButton(TCanvas& C, const TRect& R, TWebGlyph Glyph, const std::stri
     Caption(C, X + GlyphSize + 4, R.Top + (R.Height() - C.TextHeight(Text)) / 2, Text, true);
 }
 
-void PaintMemo(TCanvas& C, const TRect& R, std::string_view Text)
+int PaintMemo(TCanvas& C, const TRect& R, std::string_view Text, int FirstLine)
 {
+    constexpr int BarWidth = 12;
     Fill(C, R, clWhite);
     C.Pen.Color = clBtnShadow;
     C.Brush.Style = bsClear;
     C.Rectangle(R.Left, R.Top, R.Right, R.Bottom);
     C.Font = FormFont(clBlack);
-    const int LineHeight = C.TextHeight(Text);
+    // Without a text engine texts measure 0 and draw nothing.
+    const int LineHeight = std::max(C.TextHeight(Text), 1);
+    TRect Inside{R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
+    const int Shown = (Inside.Height() - 2) / LineHeight;
+    std::vector<std::string> Lines = WrapText(C, Text, Inside.Width() - 6);
+    if (int(Lines.size()) > Shown) {
+        Inside.Right -= BarWidth;
+        Lines = WrapText(C, Text, Inside.Width() - 6);
+    }
+    const int Last = std::max(0, int(Lines.size()) - Shown);
+    if (Last > 0) {
+        const TRect Bar{Inside.Right, Inside.Top, Inside.Right + BarWidth, Inside.Bottom};
+        Fill(C, Bar, clBtnFace);
+        const int Track = Bar.Height();
+        const int Thumb = std::max(8, Track * Shown / int(Lines.size()));
+        const int Top = Bar.Top + (Track - Thumb) * std::clamp(FirstLine, 0, Last) / Last;
+        Fill(C, {Bar.Left + 2, Top, Bar.Right - 2, Top + Thumb}, clBtnShadow);
+    }
     int Y = R.Top + 3;
-    const TRect Inside{R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
-    for (const std::string& Line : WrapText(C, Text, Inside.Width() - 6)) {
-        C.TextRect(Inside, R.Left + 5, Y, Line);
+    for (std::size_t I = std::size_t(std::clamp(FirstLine, 0, Last)); I < Lines.size(); ++I) {
+        C.Brush.Style = bsClear;
+        C.TextRect(Inside, R.Left + 5, Y, Lines[I]);
         Y += LineHeight;
     }
+    return Last;
 }

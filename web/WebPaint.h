@@ -21,5 +21,7 @@ void PaintFlatButton(TCanvas& Canvas, const TRect& Bounds, TWebGlyph Glyph,
 // A button with a raised bevel, glyph and caption centred as a pair (the About box's OK).
 void PaintBitButton(TCanvas& Canvas, const TRect& Bounds, TWebGlyph Glyph,
                     const std::string& Caption);
-// A read-only memo: a framed white box with Text wrapped inside.
-void PaintMemo(TCanvas& Canvas, const TRect& Bounds, std::string_view Text);
+// A read-only memo: a framed white box with Text wrapped inside from line FirstLine on, and a
+// scroll bar at its right when the text has more lines than the box shows. Returns how far
+// FirstLine may go (0 when everything fits).
+int PaintMemo(TCanvas& Canvas, const TRect& Bounds, std::string_view Text, int FirstLine);

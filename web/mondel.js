@@ -145,12 +145,23 @@
     }
   }
 
-  function mouse(kind, event) {
+  function at(event) {
     const box = canvas.getBoundingClientRect();
-    const x = Math.floor((event.clientX - box.left) * canvas.width / box.width);
-    const y = Math.floor((event.clientY - box.top) * canvas.height / box.height);
+    return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
+            Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+  }
+  function mouse(kind, event) {
+    const [x, y] = at(event);
     run(() => mondel._mondel_mouse(kind, x, y, event.buttons & 1));
   }
+  // The wheel scrolls a memo whose text is longer than it shows.
+  canvas.addEventListener("wheel", function (event) {
+    const [x, y] = at(event);
+    let used = 0;
+    run(() => { used = mondel._mondel_wheel(x, y, Math.sign(event.deltaY)); });
+    if (used)
+      event.preventDefault();
+  }, { passive: false });
   for (const target of [canvas, zoom]) {
     target.addEventListener("pointerdown", function (event) {
       if (event.button !== 0)

@@ -207,6 +207,28 @@ def exit():
         check(dom(page, "!document.getElementById('ended').hidden"), "the page says it ended")
 
 
+def long_explanation_scrolls():
+    """A translation longer than the memo shows gets a scroll bar; the wheel scrolls it."""
+    with tempfile.TemporaryDirectory() as root:
+        for name in os.listdir(web_dir()):
+            if name != "translations":
+                os.symlink(web_dir(name), os.path.join(root, name))
+        os.makedirs(os.path.join(root, "translations", "en"))
+        long_text = " ".join(["Line %d of a long explanation." % i for i in range(1, 40)])
+        with open(os.path.join(root, "translations", "en", "Mondel.itl"), "wb") as itl:
+            itl.write(("[MMPointsonly]=%s|$$\r\n" % long_text).encode("cp1252"))
+        with Server(root) as server, Browser() as browser:
+            page = started(server, browser, "&lang=en")
+            memo = lambda: page.canvas_pixels("#picture")[2][65 * 592 * 4:137 * 592 * 4]
+            first = memo()
+            for x, y, changes in ((296, 300, False), (296, 100, True)):
+                page.send("Input.dispatchMouseEvent", {"type": "mouseWheel", "x": x, "y": y,
+                                                       "deltaX": 0, "deltaY": 120})
+                page.evaluate("new Promise(r => requestAnimationFrame(() => r(mondelPage.update())))")
+                check((memo() != first) == changes,
+                      "the wheel at %d,%d %s the memo" % (x, y, "scrolls" if changes else "leaves"))
+
+
 def read_rgba(path):
     with open(path, "rb") as f:
         return f.read()
@@ -259,7 +281,8 @@ def compare_outside_glyphs(name, desktop, with_text, without, width, top, height
 
 
 CASES = {f.__name__: f for f in (walk_by_mouse, walk_by_keyboard, compare_and_reset,
-                                 drag_and_zoom, about_box, german, exit, chart_pixels)}
+                                 drag_and_zoom, about_box, german, exit, long_explanation_scrolls,
+                                 chart_pixels)}
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES, sys.argv))
