@@ -159,26 +159,37 @@ def bad_messages_refused():
             const w = document.querySelector('iframe').contentWindow;
             const origin = new URL(document.querySelector('iframe').src).origin;
             for (const m of [%s]) w.postMessage(m, origin);
-            const f = document.createElement('iframe');
-            f.src = %s;
-            document.body.appendChild(f);
-        })()""" % (", ".join(m for m, _ in BAD_MESSAGES), json.dumps(foreign.url("foreign.html"))))
-        expected = [reason for _, reason in BAD_MESSAGES] + [
-            "a message from %s that is not the host page" % foreign.origin]
-        book.page.wait_for("%s.refused === %d" % (LINK, len(expected)),
-                           frame=program.origin, what="%d refusals" % len(expected))
+            // Two frames that are neither side: one of another origin, one of the host's own.
+            const foreign = document.createElement('iframe');
+            foreign.src = %s;
+            const sibling = document.createElement('iframe');
+            sibling.srcdoc = '<script src=' + JSON.stringify(%s) + '></' + 'script>';
+            document.body.append(foreign, sibling);
+        })()""" % (", ".join(m for m, _ in BAD_MESSAGES), json.dumps(foreign.url("foreign.html")),
+                   json.dumps(foreign.url("foreign.js"))))
+        # The two frames post in either order.
+        by_frames = sorted("a message from %s that is not the host page" % origin
+                           for origin in (foreign.origin, host.origin))
+        expected = len(BAD_MESSAGES) + 2
+        book.page.wait_for("%s.refused === %d" % (LINK, expected),
+                           frame=program.origin, what="%d refusals" % expected)
         refusals = book.program(LINK + ".refusals")
-        check(refusals == expected, "refusals:\n  %s" % "\n  ".join(refusals))
+        check(refusals[:len(BAD_MESSAGES)] == [reason for _, reason in BAD_MESSAGES]
+              and sorted(refusals[len(BAD_MESSAGES):]) == by_frames,
+              "refusals:\n  %s" % "\n  ".join(refusals))
         check(not book.program("mondelState.ended"), "no refused message was acted on")
-        book.page.wait_for("demo.host.refused === 1", what="the host to refuse the foreign frame")
+        book.page.wait_for("demo.host.refused === 2", what="the host to refuse both frames")
         book.program("for (const m of [%s]) parent.postMessage(m, %s.hostOrigin)"
                      % (", ".join(m for m, _ in BAD_FRAMES_TO_HOST), LINK))
-        expected = ["a message from %s that is not the program" % foreign.origin] + [
-            reason for _, reason in BAD_FRAMES_TO_HOST]
-        book.page.wait_for("demo.host.refused === %d" % len(expected),
-                           what="%d refusals by the host" % len(expected))
+        by_frames = sorted("a message from %s that is not the program" % origin
+                           for origin in (foreign.origin, host.origin))
+        expected = len(BAD_FRAMES_TO_HOST) + 2
+        book.page.wait_for("demo.host.refused === %d" % expected,
+                           what="%d refusals by the host" % expected)
         refusals = book.events("refused")
-        check(refusals == expected, "the host's refusals:\n  %s" % "\n  ".join(refusals))
+        check(sorted(refusals[:2]) == by_frames
+              and refusals[2:] == [reason for _, reason in BAD_FRAMES_TO_HOST],
+              "the host's refusals:\n  %s" % "\n  ".join(refusals))
         check(len(book.events("registered")) == 1, "only the program registered")
         # The link still works after all that.
         book.click("#end")
