@@ -1,10 +1,12 @@
 #include "app/AboutBox.h"
 
+#include "app/AboutTexts.h"
 #include "app/Glyphs.h"
 #include "components/ZYL_urllab.h"
 #include "platform/forms/BitBtn.h"
 #include "platform/forms/Label.h"
 #include "platform/forms/Panel.h"
+#include "platform/gui/CodePage.h"
 #include "platform/gui/Fonts.h"
 
 TFrmAbout* FrmAbout = nullptr;
@@ -13,10 +15,6 @@ namespace {
 
 constexpr const char* LinkFace = "Courier New";
 constexpr int LinkHeight = 13;
-
-// The placeholder pages of the component suite and of the family of simulations.
-constexpr const char* SuiteURL = "http://www.example.org/zyl-component-suite/";
-constexpr const char* SimulationsURL = "http://www.example.org/simulora/";
 
 TFont FontOf(const char* Name, int PixelHeight, TColor Color, TFontStyles Style = 0)
 {
@@ -85,7 +83,7 @@ void TFrmAbout::CreateComponents()
                            QStringLiteral("App. version"));
     LblAuthor = MakeLabel(this, Panel1, "LblAuthor", {8, 74, 513, 16}, taCenter, {});
     LblCopyright = MakeLabel(this, Panel1, "LblCopyright", {8, 100, 513, 16}, taCenter,
-                             QStringLiteral("Copyright \u00A9 the Mondel authors"));
+                             FromCp1252(CopyrightText));
 
     LblDescription = MakeLabel(this, this, "LblDescription", {8, 152, 529, 65}, taCenter, {});
     LblDescription->SetWordWrap(true);
@@ -99,10 +97,10 @@ void TFrmAbout::CreateComponents()
 
     LblWebSite = MakeLabel(this, Panel2, "LblWebSite", {8, 8, 135, 49}, taRightJustify, {});
     LblWebSite->SetWordWrap(true);
-    UrlLabZYLSuite = MakeLink(this, Panel2, "UrlLabZYLSuite", {152, 8, 369, 16},
-                              "ZYL Component Suite", SuiteURL);
-    UrlLabSimulations =
-        MakeLink(this, Panel2, "UrlLabSimulations", {152, 24, 369, 16}, "Simulora", SimulationsURL);
+    UrlLabZYLSuite =
+        MakeLink(this, Panel2, "UrlLabZYLSuite", {152, 8, 369, 16}, SuiteCaption, SuiteURL);
+    UrlLabSimulations = MakeLink(this, Panel2, "UrlLabSimulations", {152, 24, 369, 16},
+                                 SimulationsCaption, SimulationsURL);
     UrlLabHomepage =
         MakeLink(this, Panel2, "UrlLabHomepage", {152, 40, 369, 16}, "LX_HomePage", "");
     UrlLabHomepage->setVisible(false);

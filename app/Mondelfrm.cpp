@@ -11,7 +11,6 @@
 #include "components/ZYL_urllab.h"
 #include "hostlink/DemonClient.h"
 #include "localization/Lexicor2000.h"
-#include "numerics/ZYL_math2.h"
 #include "numerics/ZYL_matrix.h"
 #include "numio/ZYL_NumIO.h"
 #include "platform/forms/Application.h"
@@ -28,33 +27,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <array>
 #include <utility>
 
 TFrmMondel* FrmMondel = nullptr;
 
 namespace {
 
-constexpr int NumPoints = 200;
-constexpr std::uint8_t PointMark = 10;
-constexpr TColor PointColor = 16711680;
-
-// Per principal axis k = 1..3: colour, start of its line as a multiple of the eigenvector.
-struct TAxisLook {
-    TColor Color;
-    double From;
-};
-constexpr std::array<TAxisLook, 3> AxisLooks = {{{255, -320}, {32768, 0}, {16711680, 0}}};
-constexpr double AxisLineEnd = 320;
-constexpr double AxisLabelAt = 360;
-
-constexpr std::array<const char*, 6> ExplanationKeys = {"MMPointsonly", "MMAxes",  "MM1stPC",
-                                                        "MM2ndPC",      "MM3rdPC", "MMToggle"};
-
-constexpr double DesignAngleX = 110;
-constexpr double DesignAngleY = 170;
-constexpr double DesignAngleZ = 60;
-constexpr double DesignZoom = 0.8;
+constexpr double DesignZoom = TWalkthrough::DesignZoom;
 
 TFont FontOf(const char* Name, int PixelHeight, TColor Color = clBlack)
 {
@@ -164,35 +143,7 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     NameComponent(*Rot3D1, "Rot3D1");
     InstallChartAccessibility();
     Rot3D1->setAccessibleName(QStringLiteral("Chart"));
-    Rot3D1->SetFont(FontOf("Arial", 23));
-    Rot3D1->SetAllocSize(1000);
-    Rot3D1->SetColorChart(16777197);
-    Rot3D1->SetColorScheme(csBWG);
-    Rot3D1->SetColorCubeFrame(4210752);
-    Rot3D1->SetColorCubeHidLin(11579568);
-    Rot3D1->SetColorCubeFaceLow(13684944);
-    Rot3D1->SetColorCubeFaceHigh(15658734);
-    Rot3D1->SetIsoMetric(true);
-    Rot3D1->SetAutoOrigin(false);
-    Rot3D1->SetAutoScale(true);
-    Rot3D1->SetFrameStyle(fsRaised);
-    Rot3D1->SetMagnification(DesignZoom);
-    Rot3D1->SetMouseAction(maNone);
-    Rot3D1->SetMouseRot3Axes(false);
-    Rot3D1->SetBoundBoxStyle(bbFaces);
-    Rot3D1->SetBoundBoxSize(1000);
-    Rot3D1->SetAxDir(adLeftHanded);
-    Rot3D1->SetAxSize(700);
-    Rot3D1->SetAxNameX("X");
-    Rot3D1->SetAxNameY("Y");
-    Rot3D1->SetAxNameZ("Z");
-    Rot3D1->SetShowAxes(true);
-    Rot3D1->SetTextFontStyle(0);
-    Rot3D1->SetTextMarkSize(14);
-    Rot3D1->SetViewAngles(DesignAngleX, DesignAngleY, DesignAngleZ);
-    Rot3D1->SetOriginX(5);
-    Rot3D1->SetOriginY(5);
-    Rot3D1->SetOriginZ(1);
+    TWalkthrough::SetUpChart(*Rot3D1);
     // The form is not shown yet, so none of the setters above renders: the chart only notes
     // that its picture is out of date and renders it once when shown. The centre follows the
     // placing, since it is limited to the chart's size.
@@ -214,8 +165,7 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
 
     Data = new TMatrix(this);
     NameComponent(*Data, "Data");
-    Data->SetNrOfColumns(3);
-    Data->SetNrOfRows(NumPoints);
+    FWalk = std::make_unique<TWalkthrough>(*Data, RuntimeRandom(), cliDemon->Translator());
 }
 
 void TFrmMondel::ConnectEvents()
@@ -238,7 +188,7 @@ void TFrmMondel::ConnectEvents()
     };
     Timer1->SetOnTimer(Bind(&TFrmMondel::Timer1Timer));
     cliDemon->OnParamsChange = Bind(&TFrmMondel::CliDemonParamsChange);
-    Rot3D1->OnDataRendered = [this](TObject*, TCanvas*& Canvas) { FLegend.Draw(*Canvas); };
+    Rot3D1->OnDataRendered = [this](TObject*, TCanvas*& Canvas) { FWalk->Legend().Draw(*Canvas); };
     BindViewKeys(*this);
 }
 
@@ -254,107 +204,40 @@ void TFrmMondel::FormShow(TObject*)
     if (FTranslateComponent)
         FTranslateComponent(FrmAbout, Translator);
     const TAboutTexts Texts = AboutTextsFor(Lang);
-    FrmAbout->LblWebSite->SetCaption(Texts.WebSite);
-    FrmAbout->LblDescription->SetCaption(Texts.Description);
+    FrmAbout->LblWebSite->SetCaption(FromCp1252(Texts.WebSite));
+    FrmAbout->LblDescription->SetCaption(FromCp1252(Texts.Description));
     FrmAbout->ShowModal();
 }
 
 void TFrmMondel::FormActivate(TObject*)
 {
-    FSpinAngle = 0;
-    FStage = 0;
-    FShowPCs = true;
-    GenerateData();
-    // The result flag is not examined: on failure the axes come from whatever the eigen
-    // results hold.
-    CalcPrincCompNorm(*Data, 1, 3, 1, NumPoints, 1);
-    FShares = VarianceShareTexts(cliDemon->Translator());
-    Rot3D1->SetViewAngleX(DesignAngleX);
-    Rot3D1->SetViewAngleY(DesignAngleY);
-    Rot3D1->SetViewAngleZ(DesignAngleZ);
-    Rot3D1->SetAutoScale(false);
-    Rot3D1->SetScaleFactors(2.5, 2.5, 2.5);
-    Rot3D1->SetMagnification(DesignZoom);
+    FWalk->Activate(*Rot3D1);
     // The control shows the magnification it sets, so its next step starts from there.
     NIOZoom->SetValue(DesignZoom);
     UpdateDisplay();
 }
 
-// A crescent: x spread evenly, y along 1.5 x, z bent up by the square of a mix of both.
-void TFrmMondel::GenerateData()
-{
-    TRuntimeRandom& Random = RuntimeRandom();
-    Random.Rewind();
-    for (int I = 1; I <= NumPoints; ++I) {
-        const double R1 = Random.Random();
-        const double R2 = Random.Random();
-        const double R3 = Random.Random();
-        const double X = R1 * 300 - 150;
-        const double Y = R2 * 50 + 1.5 * X - 25;
-        const double Mix = 0.75 * X + 1.5 * Y;
-        const double Z = R3 * 30 + Mix * Mix / 1400 - 30;
-        Data->SetElem(1, I, X);
-        Data->SetElem(2, I, Y);
-        Data->SetElem(3, I, Z);
-    }
-}
-
 void TFrmMondel::UpdateDisplay()
 {
-    Rot3D1->Clear();
-    FLegend.Clear();
-    MMExplain->SetText(FromCp1252(Explanation(ExplanationKeys[FStage])));
-    if (FStage == 1) {
-        Rot3D1->SetAxNameX("X");
-        Rot3D1->SetAxNameY("Y");
-        Rot3D1->SetAxNameZ("Z");
-    }
-    Rot3D1->SetShowAxes(FStage != 0);
-    Rot3D1->SetDataColor(PointColor);
-    for (int I = 1; I <= NumPoints; ++I)
-        Rot3D1->MarkAt(Data->Elem(1, I), Data->Elem(2, I), Data->Elem(3, I), PointMark);
-    if (FStage >= 2 && FStage <= 4)
-        DrawAxis(1);
-    if (FStage >= 3 && FStage <= 4)
-        DrawAxis(2);
-    if (FStage == 4)
-        DrawAxis(3);
-    if (FStage == 5) {
-        if (FShowPCs) {
-            DrawAxis(1);
-            DrawAxis(2);
-            DrawAxis(3);
-        } else {
-            Rot3D1->SetShowAxes(true);
-        }
-    }
-    Rot3D1->BuildDisplayList();
-    Rot3D1->setAccessibleDescription(StageDescription(FStage, FShowPCs));
+    MMExplain->SetText(FromCp1252(FWalk->Explanation()));
+    FWalk->Compose(*Rot3D1);
+    Rot3D1->setAccessibleDescription(
+        QLatin1String(StageDescription(FWalk->Stage(), FWalk->ShowPCs())));
 }
 
-void TFrmMondel::DrawAxis(int K)
+void TFrmMondel::UpdateButtons()
 {
-    const double E1 = EigResult(K, 1), E2 = EigResult(K, 2), E3 = EigResult(K, 3);
-    const TAxisLook& Look = AxisLooks[K - 1];
-    if (K == 1)
-        Rot3D1->SetShowAxes(false);
-    Rot3D1->SetDataColor(Look.Color);
-    Rot3D1->MoveTo(Look.From * E1, Look.From * E2, Look.From * E3);
-    Rot3D1->DrawTo(AxisLineEnd * E1, AxisLineEnd * E2, AxisLineEnd * E3);
-    Rot3D1->MarkAt(AxisLabelAt * E1, AxisLabelAt * E2, AxisLabelAt * E3,
-                   static_cast<std::uint8_t>(200 + K));
-    FLegend.AddAxis(cliDemon->Translator(), FShares, K, Look.Color);
+    BButNext->setEnabled(FWalk->NextEnabled());
+    BButCompare->setEnabled(FWalk->CompareEnabled());
 }
 
 void TFrmMondel::SBButNextClick(TObject*)
 {
-    if (FStage < 5)
-        ++FStage;
-    if (FStage == 5) {
+    FWalk->Next();
+    if (FWalk->Stage() == TWalkthrough::LastStage) {
         // From the keyboard the walk goes on at Compare, the one step left.
         const bool NextHadFocus = BButNext->hasFocus();
-        BButNext->setEnabled(false);
-        BButCompare->setEnabled(true);
+        UpdateButtons();
         if (NextHadFocus)
             BButCompare->setFocus(Qt::TabFocusReason);
     }
@@ -363,35 +246,30 @@ void TFrmMondel::SBButNextClick(TObject*)
 
 void TFrmMondel::SBButCompareClick(TObject*)
 {
-    FShowPCs = !FShowPCs;
+    FWalk->Compare();
     UpdateDisplay();
 }
 
 void TFrmMondel::SBButResetClick(TObject*)
 {
     Timer1->SetEnabled(false);
-    BButNext->setEnabled(true);
-    BButCompare->setEnabled(false);
-    FStage = 0;
+    FWalk->Reset();
+    UpdateButtons();
     RestoreView();
     UpdateDisplay();
 }
 
 void TFrmMondel::RestoreView()
 {
-    Rot3D1->SetViewAngleX(DesignAngleX);
-    Rot3D1->SetViewAngleY(DesignAngleY);
-    Rot3D1->SetViewAngleZ(DesignAngleZ);
+    TWalkthrough::SetDesignView(*Rot3D1);
     Rot3D1->SetCentX(Rot3D1->width() / 2);
     Rot3D1->SetCentY(Rot3D1->height() / 2);
-    Rot3D1->SetMagnification(DesignZoom);
     NIOZoom->SetValue(DesignZoom);
 }
 
 void TFrmMondel::TurnView(double DegreesX, double DegreesZ)
 {
-    Rot3D1->SetViewAngles(Rot3D1->ViewAngleX() + DegreesX, Rot3D1->ViewAngleY(),
-                          Rot3D1->ViewAngleZ() + DegreesZ);
+    TWalkthrough::TurnView(*Rot3D1, DegreesX, DegreesZ);
 }
 
 void TFrmMondel::StepZoom(bool Up)
@@ -406,17 +284,9 @@ void TFrmMondel::CopyChartPicture()
 
 void TFrmMondel::JumpToLastStage()
 {
-    BButCompare->setEnabled(true);
-    FStage = 5;
+    FWalk->JumpToLastStage();
+    UpdateButtons();
     UpdateDisplay();
-}
-
-// The stages with principal axes say how much of the spread each carries; a text without the
-// placeholders stays as it is.
-std::string TFrmMondel::Explanation(const std::string& Key)
-{
-    return cliDemon->Translator().Translate(Key,
-                                            FStage >= 2 ? FShares : std::vector<std::string>{});
 }
 
 // The hidden shortcut, whichever control has the focus; the character is not consumed. The view
@@ -445,16 +315,10 @@ void TFrmMondel::BButAboutClick(TObject*)
         FrmAbout->ShowModal();
 }
 
-// One step turns the view by a full turn about X and Y (so it looks unchanged there) and
-// stands Z at 90 degrees; the first step ends the animation and hands the mouse to rotation.
 void TFrmMondel::Timer1Timer(TObject*)
 {
-    FSpinAngle += 360;
-    Rot3D1->SetViewAngles(FSpinAngle + DesignAngleX, FSpinAngle + DesignAngleY, 90);
-    if (FSpinAngle >= 360) {
+    if (FWalk->SpinStep(*Rot3D1))
         Timer1->SetEnabled(false);
-        Rot3D1->SetMouseAction(maRotate);
-    }
 }
 
 void TFrmMondel::NIOZoomChange(TObject*)

@@ -3,14 +3,13 @@
 // and its principal axes, with the zoom control, the one-turn spin animation and the host link
 // that owns the translator.
 
-#include "app/VarianceShares.h"
+#include "app/Walkthrough.h"
 #include "hostlink/DemonApplication.h"
 #include "numio/NumIOTypes.h"
 #include "platform/forms/Form.h"
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <memory>
 
 class TkdbDemonClient;
 class TMatrix;
@@ -66,26 +65,21 @@ public:
     void CopyChartPicture();
 
     // The walkthrough's state, for those who watch it.
-    std::uint8_t Stage() const { return FStage; }
-    bool ShowPCs() const { return FShowPCs; }
-    const TVarianceLegend& VarianceLegend() const { return FLegend; }
-    int SpinAngle() const { return FSpinAngle; }
+    std::uint8_t Stage() const { return FWalk->Stage(); }
+    bool ShowPCs() const { return FWalk->ShowPCs(); }
+    const TVarianceLegend& VarianceLegend() const { return FWalk->Legend(); }
+    int SpinAngle() const { return FWalk->SpinAngle(); }
 
 private:
     void CreateComponents(TDemonApplication App);
     void ConnectEvents();
-    void GenerateData();
     void UpdateDisplay();
-    void DrawAxis(int K);
+    // The buttons as the walkthrough allows them.
+    void UpdateButtons();
     void JumpToLastStage();
-    std::string Explanation(const std::string& Key);
 
     decltype(TDemonApplication::TranslateComponent) FTranslateComponent;
-    std::vector<std::string> FShares;
-    TVarianceLegend FLegend;
-    std::uint8_t FStage = 0;
-    bool FShowPCs = false;
-    int FSpinAngle = 0;
+    std::unique_ptr<TWalkthrough> FWalk;
 };
 
 // Created by the program at start; the application's main form.

@@ -13,7 +13,11 @@ public:
     void SetSeed(std::uint32_t Value) { FSeed = Value; }
     // Seeds from the milliseconds since local midnight.
     void Randomize();
-    double Random();
+    double Random()
+    {
+        FSeed = FSeed * 0x08088405u + 1u;
+        return static_cast<double>(FSeed) / 4294967296.0;
+    }
     // A fixed seed makes every Rewind start the same sequence again, so a whole class can look
     // at one cloud; without one (nullopt) Rewind does nothing and the sequence goes on.
     void FixSeed(std::optional<std::uint32_t> Value) { FFixedSeed = Value; }

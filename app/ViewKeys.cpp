@@ -10,7 +10,7 @@
 namespace {
 
 // Signs as a drag gives them: to the right lowers ViewAngleZ, upwards lowers ViewAngleX.
-constexpr double TurnStep = 5;
+constexpr double TurnStep = TWalkthrough::TurnStep;
 
 void Bind(TFrmMondel& Form, std::initializer_list<QKeySequence> Keys, std::function<void()> Action)
 {

@@ -2,7 +2,6 @@
 
 #include "hostlink/CustomDemon.h"
 #include "hostlink/MemoryStream.h"
-#include "platform/OsServices.h"
 
 std::string TEntity::GetFileName()
 {
@@ -42,11 +41,6 @@ std::string TEntity::MutexName()
     // every platform; no backslash is then left in the name.
     const std::size_t Cut = Path.find_last_of("\\/:");
     return "PX_" + (Cut == std::string::npos ? Path : Path.substr(Cut + 1));
-}
-
-bool TEntity::IsAlive() const
-{
-    return os::WindowExists(WindowHandle);
 }
 
 void TEntity::WriteToStream(TMemoryStream& S)
