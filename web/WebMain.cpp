@@ -190,6 +190,12 @@ EMSCRIPTEN_KEEPALIVE const void* mondel_picture()
     return Guarded([] { return static_cast<const void*>(Page->Picture().Bits()); });
 }
 
+// The first row of the picture the last mondel_picture changed.
+EMSCRIPTEN_KEEPALIVE int mondel_changed_from()
+{
+    return Guarded([] { return Page->ChangedFrom(); });
+}
+
 // The page's state as JSON in UTF-8, for the accessible elements; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* mondel_state()
 {

@@ -272,6 +272,7 @@ void TWebMondel::Render()
         FChart.Stale = false;
     }
     C.Draw(weblayout::Chart.Left, weblayout::Chart.Top, FChart.Bitmap());
+    FChangedFrom = FDirty || FAboutOpen ? 0 : weblayout::Chart.Top;
     if (FDirty || FAboutOpen) {
         PaintPanel(C, Panel);
         for (int I = 0; I < int(MainButtons.size()); ++I) {

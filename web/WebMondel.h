@@ -57,6 +57,9 @@ public:
 
     // The picture, drawn again when something changed.
     const TImage& Picture();
+    // The first row the last drawing of the picture changed: the chart's top when it drew the
+    // chart alone, else 0.
+    int ChangedFrom() const { return FChangedFrom; }
     // Draws the whole picture again at the next Picture, as after a change of the text engine.
     void Redraw();
 
@@ -95,6 +98,7 @@ private:
     bool FSpinning = true;
     bool FZoomDragging = false;
     // The memo's first line shown, and how far it may go, for the text last drawn.
+    int FChangedFrom = 0;
     int FMemoTop = 0;
     int FMemoLast = 0;
     std::string FMemoText;

@@ -87,6 +87,19 @@
     }
   }
 
+  // The picture as the module last drew it; only the rows it changed are copied.
+  function draw(now) {
+    const pixels = mondel._mondel_picture();
+    if (!pixels)
+      return;
+    const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels, now.width * now.height * 4);
+    const from = mondel._mondel_changed_from();
+    context.putImageData(new ImageData(rgba, now.width, now.height), 0, 0, 0, from, now.width,
+                         now.height - from);
+    if (!drawn)
+      performance.mark("mondel-first-picture");
+  }
+
   let drawn = null;
   function update() {
     const now = state();
@@ -102,12 +115,7 @@
       document.getElementById("ended").hidden = false;
       return;
     }
-    const pixels = mondel._mondel_picture();
-    if (pixels) {
-      const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels,
-                                         now.width * now.height * 4);
-      context.putImageData(new ImageData(rgba, now.width, now.height), 0, 0);
-    }
+    draw(now);
     const wasOpen = drawn && drawn.about;
     // Next hands the focus on to Compare when the walk reaches the last stage.
     const handOver = document.activeElement === buttons[1] && !now.buttons[1].enabled;
@@ -136,13 +144,17 @@
     drawn = now;
   }
 
-  let pending = false;
-  function run(action) {
+  // After an action the next frame shows its picture; the accessible elements follow too
+  // unless the action only turned the chart (a drag), which they learn when it ends.
+  let pending = null;
+  function run(action, pictureOnly) {
     action();
-    if (!pending) {
-      pending = true;
-      requestAnimationFrame(function () { pending = false; update(); });
-    }
+    if (pending === null)
+      requestAnimationFrame(function () {
+        pending ? draw(drawn) : update();
+        pending = null;
+      });
+    pending = (pending === null || pending) && Boolean(pictureOnly) && drawn !== null;
   }
 
   function at(event) {
@@ -152,7 +164,8 @@
   }
   function mouse(kind, event) {
     const [x, y] = at(event);
-    run(() => mondel._mondel_mouse(kind, x, y, event.buttons & 1));
+    run(() => mondel._mondel_mouse(kind, x, y, event.buttons & 1),
+        kind === 1 && (event.buttons & 1) !== 0);
   }
   // The wheel scrolls a memo whose text is longer than it shows.
   canvas.addEventListener("wheel", function (event) {
@@ -212,7 +225,7 @@
   // the host ends it; the view's one spin step follows the form's start.
   let spinning = false;
   mondel.mondelChanged = function () {
-    run(() => {});
+    update(); // at once: the first picture should not wait for the next frame
     if (!spinning) {
       spinning = true;
       window.setTimeout(() => run(() => mondel._mondel_spin()), 50);
@@ -225,5 +238,5 @@
                        millisecondsToday());
   mondel._free(itl);
   // For the browser tests: the module, and a way to show what it draws at once.
-  window.mondelPage = { module: mondel, update };
+  window.mondelPage = { module: mondel, update, draw: () => draw(drawn) };
 })();
