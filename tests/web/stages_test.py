@@ -132,8 +132,10 @@ def drag_and_zoom():
         page = started(server, browser)
         x, y = CHART_MIDDLE
         page.drag((x, y), (x + 40, y - 30))
-        page.wait_for("window.mondelState.viewAngles[2] !== 60", what="the drag to turn the chart")
+        # The accessible state follows a drag when it ends, at the next frame.
+        page.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
         turned = state(page)["viewAngles"]
+        check(turned[2] != 60, "a drag to the right turns about the vertical: %s" % turned)
         check(turned[0] != 110, "an upward drag turns about X too: %s" % turned)
         for key, angles in (("ArrowRight", [turned[0], 170, turned[2] - 5]),
                             ("ArrowDown", [turned[0] + 5, 170, turned[2] - 5])):
