@@ -72,6 +72,7 @@
       (button.name === "ok" ? about : form).appendChild(element);
       return element;
     });
+    form.appendChild(zoom); // after the buttons, as the desktop's tab order has it
     place(zoom, first.zoomBox);
     place(chart, first.chartBox);
     about.setAttribute("aria-labelledby", "ok");
