@@ -104,6 +104,26 @@ TEST(CanvasText, ClearBrushLeavesTheBackground)
     EXPECT_EQ(PixelsOf(B, clRed), Ink);
 }
 
+// The glyphs land on the same pixels in the same colour whichever order the image has.
+TEST(CanvasText, DrawsAlikeInEitherPixelOrder)
+{
+    for (const TBrushStyle Style : {bsSolid, bsClear}) {
+        TBitmap Desktop(80, 30, TPixelOrder::Xrgb32), Browser(80, 30, TPixelOrder::Rgba8);
+        for (TBitmap* B : {&Desktop, &Browser}) {
+            Fill(*B, clWhite);
+            TCanvas& C = B->Canvas();
+            C.Brush = {clYellow, Style};
+            C.Font.Color = RGBColor(0x20, 0x40, 0xC0);
+            C.TextRect({3, 2, 60, 25}, 5, 4, "Hg\xC4");
+        }
+        EXPECT_FALSE(PixelsOf(Desktop, RGBColor(0x20, 0x40, 0xC0)).empty());
+        for (int Y = 0; Y < 30; ++Y)
+            for (int X = 0; X < 80; ++X)
+                ASSERT_EQ(Browser.Canvas().Pixel(X, Y), Desktop.Canvas().Pixel(X, Y))
+                    << X << "," << Y;
+    }
+}
+
 TEST(CanvasText, TextRectFillsItsRectangleAndDrawsNothingOutside)
 {
     TBitmap B(80, 30);
