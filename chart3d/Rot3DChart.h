@@ -161,7 +161,7 @@ public:
     virtual void Paint();
     // The picture as last rendered: call RenderBitmap first for a chart whose render is pending.
     const TBitmap& Bitmap() const { return FBitmap; }
-    // Fills the bitmap, resized to the control, with ColorChart.
+    // Fills the bitmap, resized to the chart's area, with ColorChart.
     void ClearBitmap(TCanvas& Canvas);
     // Cube, axes, display list and names, in this order, with the owner's hooks around them.
     void RenderChart(TCanvas* Canvas);

@@ -55,6 +55,7 @@ public:
     void SetClientSize(int Width, int Height) override { resize(Width, Height); }
 
     using TRot3DChart::MouseMove;
+    // The chart's MouseMove with Qt's buttons, of which the left and the right one count.
     void MouseMove(Qt::MouseButtons Buttons, int X, int Y);
 
     // RenderBitmap, then copies the bitmap to the window at once. While the control is not
