@@ -47,10 +47,11 @@ function(mondel_test name)
   mondel_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   # Under node the tests read and write the build and source trees and see their environment
-  # as native tests do.
+  # as native tests do. Their link skips binaryen's slower passes, which shrink the module but
+  # leave the compiled code's results alone.
   if(EMSCRIPTEN)
     set(environment_js ${MONDEL_ROOT}/cmake/node-environment.js)
-    target_link_options(${name} PRIVATE -sNODERAWFS=1 "SHELL:--pre-js ${environment_js}")
+    target_link_options(${name} PRIVATE -O1 -sNODERAWFS=1 "SHELL:--pre-js ${environment_js}")
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${environment_js})
   endif()
   add_test(NAME ${name} COMMAND ${name})
