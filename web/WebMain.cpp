@@ -200,8 +200,10 @@ EMSCRIPTEN_KEEPALIVE int mondel_changed_from()
 EMSCRIPTEN_KEEPALIVE const char* mondel_state()
 {
     State = Guarded([] { return StateJson(*Page); });
+    // No form yet: the host has not said which translation, or asked the page to quit first.
     if (State.empty())
-        State = "{\"failure\":" + Quoted(Failure) + "}";
+        State = std::string("{\"ended\":") + (Link && Link->Ended() ? "true" : "false") +
+                ",\"failure\":" + Quoted(Failure) + "}";
     return State.c_str();
 }
 

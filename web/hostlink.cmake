@@ -1,7 +1,5 @@
 # The host link's page files beside the program's page: its script, the reference host page
-# with its script, and the translation files that page serves (translations/<code>/Mondel.itl).
-include_guard(GLOBAL)
-set(MONDEL_WEB_OUT ${CMAKE_BINARY_DIR}/web)
+# with its script, and the translation files both pages read (translations/<code>/Mondel.itl).
 foreach(file hostlink.js hostlink-host.js host-demo.html)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/${file} ${MONDEL_WEB_OUT}/${file} COPYONLY)
 endforeach()

@@ -106,16 +106,16 @@
     const now = state();
     if (now.failure)
       console.error("mondel: " + now.failure);
-    if (!now.buttons)
+    if (!now.buttons && !now.ended)
       return; // no form yet: the host has not said which translation
-    if (!buttons)
-      build(now);
     window.mondelState = now;
     if (now.ended) {
       form.hidden = true;
       document.getElementById("ended").hidden = false;
       return;
     }
+    if (!buttons)
+      build(now);
     draw(now);
     const wasOpen = drawn && drawn.about;
     // Next hands the focus on to Compare when the walk reaches the last stage.

@@ -183,7 +183,14 @@ class Browser:
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, kind, *exc):
+        if kind is not None:
+            # What the browser said goes with a failure; the profile holding it is removed.
+            self.log.flush()
+            with open(self.log.name, "rb") as log:
+                tail = log.read()[-2000:].decode(errors="replace").strip()
+            if tail:
+                print("chromium's last words:\n" + tail)
         self.close()
 
 
@@ -260,6 +267,10 @@ class Page:
                 details = params["exceptionDetails"]
                 self.console.append("exception: " + details.get("exception", {}).get(
                     "description", details.get("text", "")))
+
+    def on_new_document(self, script):
+        """Runs script in every document the tab loads from now on, before the page's own."""
+        self.send("Page.addScriptToEvaluateOnNewDocument", {"source": script})
 
     def goto(self, url, deadline=DEFAULT_DEADLINE):
         """Loads url and waits until its document and subresources have loaded."""

@@ -1,9 +1,6 @@
-"""The host link in the browser: the reference host page and a program page in a frame of
+"""The host link in the browser: the reference host page and the program's page in a frame of
 another origin hold the conversation (registration, the translation file through the host, the
-quit handshake), and the program refuses every message that is malformed or not from its host.
-
-Until the program's own page has the host link, the program side is the host-link fixture
-(tests/web/fixtures/HostLinkFixture.cpp), built by the web build beside the program's pages."""
+quit handshake), and each side refuses every message that is malformed or not from the other."""
 
 import json
 import os
@@ -15,16 +12,20 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, Server, check, run_cases, web_dir  # noqa: E402
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
-PROGRAM = "fixtures/hostlink-fixture.html"
+PROGRAM = "index.html"
 TITLE = "Principal Components"
+LINK = "mondelPage.module.mondelHostLink"
+NEXT = {"de": "Weiter", "fr": "Suivant"}
 
 
 class Book:
     """The host page on one origin with the program in a frame from another."""
 
-    def __init__(self, browser, host, program, lang="de"):
+    def __init__(self, browser, host, program, lang="de", before=None):
         self.page = browser.new_page()
         self.program_origin = program.origin
+        if before:
+            self.page.on_new_document(before)
         self.page.goto(host.url("host-demo.html?lang=%s&module=%s" % (lang, program.url(PROGRAM))))
 
     def events(self, kind):
@@ -38,20 +39,31 @@ class Book:
     def program(self, expression):
         return self.page.evaluate(expression, frame=self.program_origin)
 
-    def wait_program_state(self, state):
-        self.page.wait_for("document.body.dataset.state === %s" % json.dumps(state),
-                           frame=self.program_origin, what="the program to be %s" % state)
+    def wait_translated(self, lang):
+        self.page.wait_for("window.mondelState && mondelState.buttons[1].caption === %s"
+                           % json.dumps(NEXT[lang]), frame=self.program_origin,
+                           what="the program to show Next in %s" % lang)
 
-    def click_button(self, selector):
-        x, y = self.page.evaluate("(() => { const r = document.querySelector(%s)"
-                                  ".getBoundingClientRect(); return [r.x + r.width / 2, "
-                                  "r.y + r.height / 2]; })()" % json.dumps(selector))
+    def wait_ended(self):
+        self.page.wait_for("window.mondelState && mondelState.ended"
+                           " && !document.getElementById('ended').hidden",
+                           frame=self.program_origin, what="the program to end")
+
+    def click(self, selector, frame=False):
+        """A mouse click in the middle of an element of the host page or of the program."""
+        script = ("(() => { const r = document.querySelector(%s).getBoundingClientRect();"
+                  " return [r.x + r.width / 2, r.y + r.height / 2]; })()" % json.dumps(selector))
+        x, y = self.program(script) if frame else self.page.evaluate(script)
+        if frame:
+            x0, y0 = self.page.evaluate("(() => { const r = document.querySelector('iframe')"
+                                        ".getBoundingClientRect(); return [r.x + 1, r.y + 1];"
+                                        " })()")  # inside its border
+            x, y = x + x0, y + y0
         self.page.click(x, y)
 
 
-def itl_text(lang):
-    with open(web_dir("translations", lang, "Mondel.itl"), "rb") as f:
-        return f.read().decode("cp1252")
+def itl_size(lang):
+    return os.path.getsize(web_dir("translations", lang, "Mondel.itl"))
 
 
 def conversation_ended_by_the_host():
@@ -62,15 +74,13 @@ def conversation_ended_by_the_host():
         check(len(registered) == 1 and registered[0]["title"] == TITLE
               and registered[0]["fileName"] == "Mondel.exe" and registered[0]["handle"] > 0,
               "registration: %s" % registered)
-        book.wait_program_state("translated")
-        check(book.program("document.getElementById('itl').textContent") == itl_text("de"),
-              "the program holds the German file the host served")
+        book.wait_translated("de")
         served = book.events("served")
-        check(served == [{"name": "de/Mondel.itl", "size": len(itl_text("de"))}],
+        check(served == [{"name": "de/Mondel.itl", "size": itl_size("de")}],
               "served: %s" % served)
-        book.click_button("#end")
+        book.click("#end")
         book.wait_event("signed-off")
-        book.wait_program_state("ended")
+        book.wait_ended()
         check(book.events("signed-off") == registered, "it signs off with its own record")
         check(book.page.evaluate("document.getElementById('end').disabled"),
               "nothing left to end")
@@ -80,15 +90,31 @@ def conversation_ended_by_the_host():
 def conversation_ended_by_the_program():
     with Server(web_dir()) as host, Server(web_dir()) as program, Browser() as browser:
         book = Book(browser, host, program, lang="fr")
-        book.wait_program_state("translated")
-        check(book.program("document.getElementById('itl').textContent") == itl_text("fr"),
-              "the French file through the host")
-        book.page.evaluate("document.querySelector('iframe').contentWindow.focus()")
-        book.program("document.getElementById('exit').click()")
+        book.wait_translated("fr")
+        check(book.program("mondelState.about"), "the About box opens first")
+        book.click("#ok", frame=True)
+        book.page.wait_for("!mondelState.about", frame=program.origin, what="the About box to close")
+        book.click("#exit", frame=True)
         book.wait_event("signed-off")
-        book.wait_program_state("ended")
+        book.wait_ended()
         check("ended" in book.page.evaluate("document.getElementById('status').textContent"),
               "the page says the simulation has ended")
+
+
+def quit_before_the_translation():
+    with Server(web_dir()) as host, Server(web_dir()) as program, Browser() as browser:
+        # The host page's translation files never come, so the program is still waiting for
+        # one when the host asks it to quit.
+        book = Book(browser, host, program, before="""if (location.origin === %s) {
+            const fetchNow = window.fetch;
+            window.fetch = (url, ...rest) => String(url).startsWith('translations/')
+                ? new Promise(() => {}) : fetchNow(url, ...rest);
+        }""" % json.dumps(host.origin))
+        book.wait_event("registered")
+        book.click("#end")
+        book.wait_event("signed-off")
+        book.wait_ended()
+        check(book.events("served") == [], "no file was served")
 
 
 # Sent by the host page to the program: what each is, and why the program refuses it.
@@ -128,36 +154,46 @@ def bad_messages_refused():
     with Server(web_dir()) as host, Server(web_dir()) as program, Server(FIXTURES) as foreign, \
             Browser() as browser:
         book = Book(browser, host, program)
-        book.wait_program_state("translated")
+        book.wait_translated("de")
         book.page.evaluate("""(() => {
             const w = document.querySelector('iframe').contentWindow;
             const origin = new URL(document.querySelector('iframe').src).origin;
             for (const m of [%s]) w.postMessage(m, origin);
-            const f = document.createElement('iframe');
-            f.src = %s;
-            document.body.appendChild(f);
-        })()""" % (", ".join(m for m, _ in BAD_MESSAGES), json.dumps(foreign.url("foreign.html"))))
-        expected = [reason for _, reason in BAD_MESSAGES] + [
-            "a message from %s that is not the host page" % foreign.origin]
-        book.page.wait_for("Module.mondelHostLink.refused === %d" % len(expected),
-                           frame=program.origin, what="%d refusals" % len(expected))
-        refusals = book.program("Module.mondelHostLink.refusals")
-        check(refusals == expected, "refusals:\n  %s" % "\n  ".join(refusals))
-        check(book.program("document.body.dataset.state") == "translated",
-              "no refused message was acted on")
-        book.page.wait_for("demo.host.refused === 1", what="the host to refuse the foreign frame")
-        book.program("for (const m of [%s]) parent.postMessage(m, Module.mondelHostLink.hostOrigin)"
-                     % ", ".join(m for m, _ in BAD_FRAMES_TO_HOST))
-        expected = ["a message from %s that is not the program" % foreign.origin] + [
-            reason for _, reason in BAD_FRAMES_TO_HOST]
-        book.page.wait_for("demo.host.refused === %d" % len(expected),
-                           what="%d refusals by the host" % len(expected))
+            // Two frames that are neither side: one of another origin, one of the host's own.
+            const foreign = document.createElement('iframe');
+            foreign.src = %s;
+            const sibling = document.createElement('iframe');
+            sibling.srcdoc = '<script src=' + JSON.stringify(%s) + '></' + 'script>';
+            document.body.append(foreign, sibling);
+        })()""" % (", ".join(m for m, _ in BAD_MESSAGES), json.dumps(foreign.url("foreign.html")),
+                   json.dumps(foreign.url("foreign.js"))))
+        # The two frames post in either order.
+        by_frames = sorted("a message from %s that is not the host page" % origin
+                           for origin in (foreign.origin, host.origin))
+        expected = len(BAD_MESSAGES) + 2
+        book.page.wait_for("%s.refused === %d" % (LINK, expected),
+                           frame=program.origin, what="%d refusals" % expected)
+        refusals = book.program(LINK + ".refusals")
+        check(refusals[:len(BAD_MESSAGES)] == [reason for _, reason in BAD_MESSAGES]
+              and sorted(refusals[len(BAD_MESSAGES):]) == by_frames,
+              "refusals:\n  %s" % "\n  ".join(refusals))
+        check(not book.program("mondelState.ended"), "no refused message was acted on")
+        book.page.wait_for("demo.host.refused === 2", what="the host to refuse both frames")
+        book.program("for (const m of [%s]) parent.postMessage(m, %s.hostOrigin)"
+                     % (", ".join(m for m, _ in BAD_FRAMES_TO_HOST), LINK))
+        by_frames = sorted("a message from %s that is not the program" % origin
+                           for origin in (foreign.origin, host.origin))
+        expected = len(BAD_FRAMES_TO_HOST) + 2
+        book.page.wait_for("demo.host.refused === %d" % expected,
+                           what="%d refusals by the host" % expected)
         refusals = book.events("refused")
-        check(refusals == expected, "the host's refusals:\n  %s" % "\n  ".join(refusals))
+        check(sorted(refusals[:2]) == by_frames
+              and refusals[2:] == [reason for _, reason in BAD_FRAMES_TO_HOST],
+              "the host's refusals:\n  %s" % "\n  ".join(refusals))
         check(len(book.events("registered")) == 1, "only the program registered")
         # The link still works after all that.
-        book.click_button("#end")
-        book.wait_program_state("ended")
+        book.click("#end")
+        book.wait_ended()
 
 
 def wire(text):
@@ -177,7 +213,7 @@ def record(entity):
 def host_answers():
     with Server(web_dir()) as host, Server(web_dir()) as program, Browser() as browser:
         book = Book(browser, host, program)
-        book.wait_program_state("translated")
+        book.wait_translated("de")
         me = book.events("registered")[0]
         with open(web_dir("translations", "de", "Mondel.itl"), "rb") as f:
             german = list(f.read())
@@ -201,11 +237,11 @@ def host_answers():
             const seen = [];
             window.addEventListener('message', e => seen.push(e.data));
             for (const f of frames)
-                parent.postMessage(new Uint8Array(f).buffer, Module.mondelHostLink.hostOrigin);
+                parent.postMessage(new Uint8Array(f).buffer, %s.hostOrigin);
             while (seen.length < frames.length)
                 await new Promise(r => setTimeout(r, 10));
             return seen.map(b => Array.from(new Uint8Array(b)));
-        })(%s)""" % json.dumps(frames))
+        })(%s)""" % (LINK, json.dumps(frames)))
         check(len(answers) == len(requests), "%d answers" % len(answers))
         by_sequence = {int.from_bytes(bytes(a[8:12]), "little"): a for a in answers}
         for i, (code, body, expected) in enumerate(requests):
@@ -219,22 +255,35 @@ def host_answers():
 
 def no_host_no_messages():
     with Server(web_dir()) as program, Server(FIXTURES) as embedding, Browser() as browser:
-        # (in a frame, the program's address parameters)
-        for framed, query in ((False, ""), (False, "?host=" + embedding.origin), (True, ""),
-                              (True, "?host=not-an-origin"),
-                              (True, "?host=" + embedding.url("path")), (True, "?host=null")):
+        # (in a frame, the program's address parameters): it then loads its own translation
+        for framed, query in ((False, "?lang=de"), (False, "?lang=de&host=" + embedding.origin),
+                              (True, "?lang=de"), (True, "?lang=de&host=not-an-origin"),
+                              (True, "?lang=de&host=" + embedding.url("path")),
+                              (True, "?lang=de&host=null")):
             page = browser.new_page()
             url = program.url(PROGRAM + query)
             page.goto(embedding.url("harness.html?frame=" + quote(url)) if framed else url)
             where = dict(frame=program.origin) if framed else {}
-            page.wait_for("document.body.dataset.state === 'untranslated'",
+            page.wait_for("window.mondelState && mondelState.buttons[1].caption === 'Weiter'",
                           what="the program to start on its own (%s)" % url, **where)
-            check(page.evaluate("!Module.mondelHostLink.hasHost()", **where),
-                  "no host for %s" % url)
+            check(page.evaluate("!%s.hasHost()" % LINK, **where), "no host for %s" % url)
+
+
+def host_that_never_answers():
+    with Server(web_dir()) as program, Server(FIXTURES) as embedding, Browser() as browser:
+        page = browser.new_page()
+        url = program.url(PROGRAM + "?lang=de&host=" + embedding.origin)
+        page.goto(embedding.url("harness.html?frame=" + quote(url)))
+        # The page gives up on the name of the translation file and starts with its own.
+        page.wait_for("window.mondelState && mondelState.buttons[1].caption === 'Weiter'",
+                      frame=program.origin, what="the program to start without its host")
+        check(page.evaluate("%s.hasHost() && %s.refused === 0" % (LINK, LINK),
+                            frame=program.origin), "a host that is silent, not a refused one")
 
 
 CASES = {f.__name__: f for f in (conversation_ended_by_the_host, conversation_ended_by_the_program,
-                                 bad_messages_refused, host_answers, no_host_no_messages)}
+                                 quit_before_the_translation, bad_messages_refused, host_answers,
+                                 no_host_no_messages, host_that_never_answers)}
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES, sys.argv))
