@@ -25,6 +25,7 @@ std::unique_ptr<TWebMondel> Page;
 TWebDemonClient* Link = nullptr;
 std::string State;
 std::string Failure;
+int FrameTop = 0;
 
 // Call's result, or a value-initialised one when there is no page or Call failed.
 template <class TCall> auto Guarded(TCall&& Call) -> decltype(Call())
@@ -184,16 +185,20 @@ EMSCRIPTEN_KEEPALIVE int mondel_wheel(int X, int Y, int Steps)
     return Guarded([&] { return Page->Wheel(X, Y, Steps) ? 1 : 0; });
 }
 
-// The picture's RGBA bytes, Width x Height without padding; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const void* mondel_picture()
+// What to show anew: RGBA bytes, the picture's width wide without padding, that belong from row
+// mondel_frame_top() down; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const void* mondel_frame()
 {
-    return Guarded([] { return static_cast<const void*>(Page->Picture().Bits()); });
+    return Guarded([] {
+        const TWebMondel::TFrame Frame = Page->Frame();
+        FrameTop = Frame.Top;
+        return static_cast<const void*>(Frame.Image.Bits());
+    });
 }
 
-// The first row of the picture the last mondel_picture changed.
-EMSCRIPTEN_KEEPALIVE int mondel_changed_from()
+EMSCRIPTEN_KEEPALIVE int mondel_frame_top()
 {
-    return Guarded([] { return Page->ChangedFrom(); });
+    return FrameTop;
 }
 
 // The page's state as JSON in UTF-8, for the accessible elements; valid until the next call.

@@ -257,13 +257,25 @@ void TWebMondel::Redraw()
 
 const TImage& TWebMondel::Picture()
 {
-    if (FDirty || FChart.Stale)
+    if (FDirty || FChart.Stale || FChartUnshown)
         Render();
     return FPicture;
 }
 
-// A turn of the chart draws the chart alone; the controls around it only when they changed,
-// and the About box over every new chart while it is open.
+// A drag redraws the chart alone, and the page shows the chart's picture as it is, without
+// copying it into the whole one first.
+TWebMondel::TFrame TWebMondel::Frame()
+{
+    if (FDirty || FAboutOpen || !FChart.Stale)
+        return {Picture(), 0};
+    FChart.RenderBitmap();
+    FChart.Stale = false;
+    FChartUnshown = true;
+    return {FChart.Bitmap().Image(), weblayout::Chart.Top};
+}
+
+// The controls around the chart are drawn only when they changed, and the About box over every
+// new chart while it is open.
 void TWebMondel::Render()
 {
     TCanvas C(FPicture);
@@ -272,7 +284,7 @@ void TWebMondel::Render()
         FChart.Stale = false;
     }
     C.Draw(weblayout::Chart.Left, weblayout::Chart.Top, FChart.Bitmap());
-    FChangedFrom = FDirty || FAboutOpen ? 0 : weblayout::Chart.Top;
+    FChartUnshown = false;
     if (FDirty || FAboutOpen) {
         PaintPanel(C, Panel);
         for (int I = 0; I < int(MainButtons.size()); ++I) {

@@ -57,9 +57,13 @@ public:
 
     // The picture, drawn again when something changed.
     const TImage& Picture();
-    // The first row the last drawing of the picture changed: the chart's top when it drew the
-    // chart alone, else 0.
-    int ChangedFrom() const { return FChangedFrom; }
+    // What the page must show anew: while only the chart changed (a drag), the chart's own
+    // picture, which belongs at row Top; else the whole picture with Top 0.
+    struct TFrame {
+        const TImage& Image;
+        int Top;
+    };
+    TFrame Frame();
     // Draws the whole picture again at the next Picture, as after a change of the text engine.
     void Redraw();
 
@@ -98,7 +102,7 @@ private:
     bool FSpinning = true;
     bool FZoomDragging = false;
     // The memo's first line shown, and how far it may go, for the text last drawn.
-    int FChangedFrom = 0;
+    bool FChartUnshown = false; // the chart's picture is newer than the whole picture's
     int FMemoTop = 0;
     int FMemoLast = 0;
     std::string FMemoText;

@@ -88,15 +88,15 @@
     }
   }
 
-  // The picture as the module last drew it; only the rows it changed are copied.
+  // What the module drew anew: the whole picture, or during a drag the chart's rows alone.
   function draw(now) {
-    const pixels = mondel._mondel_picture();
+    const pixels = mondel._mondel_frame();
     if (!pixels)
       return;
-    const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels, now.width * now.height * 4);
-    const from = mondel._mondel_changed_from();
-    context.putImageData(new ImageData(rgba, now.width, now.height), 0, 0, 0, from, now.width,
-                         now.height - from);
+    const top = mondel._mondel_frame_top();
+    const rows = now.height - top;
+    const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels, now.width * rows * 4);
+    context.putImageData(new ImageData(rgba, now.width, rows), 0, top);
     if (!drawn)
       performance.mark("mondel-first-picture");
   }
