@@ -202,7 +202,8 @@
   }
 
   document.addEventListener("keydown", function (event) {
-    if (event.altKey || event.metaKey || !drawn)
+    // A link keeps its own keys: Enter on it opens the page it names.
+    if (event.altKey || event.metaKey || !drawn || document.activeElement.tagName === "A")
       return;
     let key = event.key;
     // On the zoom control the arrows up and down step it, as its spin buttons do.
