@@ -158,6 +158,16 @@ EMSCRIPTEN_KEEPALIVE void mondel_press(int Button)
         Guarded([&] { Page->Press(static_cast<TWebButton>(Button)); });
 }
 
+// The button under the mouse (as mondel_press numbers them), -1 for none.
+EMSCRIPTEN_KEEPALIVE void mondel_hover(int Button)
+{
+    Guarded([&] {
+        Page->Hover(Button >= 0 && Button < WebButtonCount
+                        ? std::optional(static_cast<TWebButton>(Button))
+                        : std::nullopt);
+    });
+}
+
 // Returns 1 when the key was one of the page's, so the browser should not act on it too.
 EMSCRIPTEN_KEEPALIVE int mondel_key(const char* Name, int Ctrl)
 {

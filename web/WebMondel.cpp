@@ -210,6 +210,14 @@ void TWebMondel::Mouse(TWebMouse Kind, int X, int Y, bool LeftHeld)
                      Y - weblayout::Chart.Top);
 }
 
+void TWebMondel::Hover(std::optional<TWebButton> Button)
+{
+    if (Button != FHot) {
+        FHot = Button;
+        FDirty = true;
+    }
+}
+
 bool TWebMondel::Wheel(int X, int Y, int Steps)
 {
     if (FEnded || FAboutOpen || !Memo.Contains({X, Y}) || FMemoLast == 0)
@@ -290,7 +298,7 @@ void TWebMondel::Render()
         for (int I = 0; I < int(MainButtons.size()); ++I) {
             const auto Button = static_cast<TWebButton>(I);
             PaintFlatButton(C, MainButtons[I].Bounds, MainGlyphs[I], Caption(Button),
-                            Enabled(Button));
+                            Enabled(Button), FHot == Button);
         }
         FZoom.Paint(C, weblayout::Zoom.Left, weblayout::Zoom.Top, FTranslator.Translate("Zoom"));
         const std::string Text = FWalk.Explanation();

@@ -62,9 +62,11 @@ void PaintPanel(TCanvas& C, const TRect& R)
 }
 
 void PaintFlatButton(TCanvas& C, const TRect& R, TWebGlyph Glyph, const std::string& Text,
-                     bool Enabled)
+                     bool Enabled, bool Hot)
 {
     Fill(C, R, clBtnFace);
+    if (Hot && Enabled)
+        PaintBevel(C, R, true);
     C.Font = FormFont(clBlack);
     const int TH = C.TextHeight(Text);
     const int Y = R.Top + (R.Height() - TH) / 2;

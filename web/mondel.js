@@ -68,6 +68,8 @@
       element.className = "control";
       element.id = button.name;
       element.addEventListener("click", () => run(() => mondel._mondel_press(index)));
+      element.addEventListener("pointerenter", () => run(() => mondel._mondel_hover(index)));
+      element.addEventListener("pointerleave", () => run(() => mondel._mondel_hover(-1)));
       place(element, button.box);
       (button.name === "ok" ? about : form).appendChild(element);
       return element;

@@ -82,6 +82,12 @@ def walk_by_mouse():
               "the last stage hands Next over to Compare")
         page.click(*NEXT)
         check(state(page)["stage"] == 5, "a sixth Next does nothing")
+        # A flat button stands raised under the mouse: its bottom edge turns to the shadow.
+        edge = lambda: page.canvas_pixels("#picture")[2][(57 * 592 + 50) * 4:(57 * 592 + 50) * 4 + 3]
+        flat = edge()
+        page.mouse("mouseMoved", *RESET, button="none")
+        page.wait_for("new Promise(r => requestAnimationFrame(() => r(true)))")
+        check(edge() != flat, "Reset under the mouse stands raised")
 
 
 def walk_by_keyboard():
