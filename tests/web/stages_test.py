@@ -259,6 +259,7 @@ def chart_pixels():
                     page.click(*NEXT)
                 if index == 6:
                     page.click(*COMPARE)
+                page.mouse("mouseMoved", 800, 300, button="none")  # no button stands raised
                 wait_stage(page, min(index, 5), show_pcs=index != 6)
                 page.evaluate("mondelPage.update()")
                 _, _, with_text = page.canvas_pixels("#picture")
