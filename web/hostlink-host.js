@@ -73,8 +73,9 @@ const MondelHost = (() => {
     }
   }
 
-  // The program's single-byte text; the host's own answers are built from the same bytes.
-  const latin1 = bytes => String.fromCharCode.apply(null, bytes);
+  // The program's single-byte text as one character per byte, so a name the host hands back
+  // is the program's bytes again.
+  const latin1 = bytes => Array.from(bytes, b => String.fromCharCode(b)).join('');
 
   function concat(...parts) {
     const out = new Uint8Array(parts.reduce((n, p) => n + p.length, 0));

@@ -220,6 +220,7 @@ def host_answers():
         # (request code, body, the answer's body)
         requests = [
             (4104, wire("C:\\Apps\\Mondel.exe"), wire("de/Mondel.exe")),
+            (4104, wire("C:\\Übungen\\Mondel€.exe"), wire("de/Mondel€.exe")),  # byte for byte
             (4103, wire("de/Mondel.itl"), [1] + german),
             (4103, wire("de/../../etc/passwd"), [0]),
             (4103, wire("xx/Mondel.itl"), [0]),
