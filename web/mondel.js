@@ -90,21 +90,26 @@
     }
   }
 
-  // What the module drew anew: the whole picture, or during a drag the chart's rows alone.
-  function draw(now) {
+  // What the module drew anew: the whole picture (the canvas's size), or during a drag the
+  // chart's rows alone.
+  let shown = false;
+  function draw() {
     const pixels = mondel._mondel_frame();
     if (!pixels)
       return;
     const top = mondel._mondel_frame_top();
-    const rows = now.height - top;
-    const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels, now.width * rows * 4);
-    context.putImageData(new ImageData(rgba, now.width, rows), 0, top);
-    if (!drawn)
+    const rows = canvas.height - top;
+    const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels, canvas.width * rows * 4);
+    context.putImageData(new ImageData(rgba, canvas.width, rows), 0, top);
+    if (!shown)
       performance.mark("mondel-first-picture");
+    shown = true;
   }
 
   let drawn = null;
+  // The picture first, then the accessible elements in step with it.
   function update() {
+    draw();
     const now = state();
     if (now.failure)
       console.error("mondel: " + now.failure);
@@ -118,7 +123,6 @@
     }
     if (!buttons)
       build(now);
-    draw(now);
     const wasOpen = drawn && drawn.about;
     // Next hands the focus on to Compare when the walk reaches the last stage.
     const handOver = document.activeElement === buttons[1] && !now.buttons[1].enabled;
@@ -154,7 +158,7 @@
     action();
     if (pending === null)
       requestAnimationFrame(function () {
-        pending ? draw(drawn) : update();
+        pending ? draw() : update();
         pending = null;
       });
     pending = (pending === null || pending) && Boolean(pictureOnly) && drawn !== null;
@@ -242,5 +246,5 @@
                        millisecondsToday());
   mondel._free(itl);
   // For the browser tests: the module, and a way to show what it draws at once.
-  window.mondelPage = { module: mondel, update, draw: () => draw(drawn) };
+  window.mondelPage = { module: mondel, update, draw };
 })();
