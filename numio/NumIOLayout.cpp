@@ -1,15 +1,15 @@
-// Geometry of TNumIO2: where the text, caret, buttons and gauge lie. Painting and the mouse
-// read these same functions, so what is drawn is what is hit.
+// Geometry of the numeric control: where the text, caret, buttons and gauge lie. Painting and the
+// mouse read these same functions, so what is drawn is what is hit.
 
-#include "numio/ZYL_NumIO.h"
+#include "numio/NumIOCore.h"
 
 #include <algorithm>
 #include <cmath>
 
-TNumIOLayout TNumIO2::Layout() const
+TNumIOLayout TNumIO2Core::Layout() const
 {
     const int BoxRight = FLeftSpace + FTextBoxWidth;
-    const int RowBottom = height() - GaugeBand();
+    const int RowBottom = ClientHeight() - GaugeBand();
     const int ButtonLeft = BoxRight + FButSpace;
     const int GaugeTop = RowBottom + FGaugeTopMargin;
     return {FLeftSpace,
@@ -19,17 +19,17 @@ TNumIOLayout TNumIO2::Layout() const
             {FGaugeLeftMargin, GaugeTop, FGaugeLeftMargin + FGaugeWidth, GaugeTop + FGaugeHeight}};
 }
 
-int TNumIO2::GaugeBand() const
+int TNumIO2Core::GaugeBand() const
 {
     return FGaugeVisible ? FGaugeHeight + FGaugeTopMargin + 1 : 0;
 }
 
-int TNumIO2::TextWidth(std::string_view S) const
+int TNumIO2Core::TextWidth(std::string_view S) const
 {
     return FMeasure.Canvas().TextWidth(S);
 }
 
-int TNumIO2::TextOriginX(int TW) const
+int TNumIO2Core::TextOriginX(int TW) const
 {
     const TNumIOLayout L = Layout();
     switch (FAlignment) {
@@ -43,14 +43,14 @@ int TNumIO2::TextOriginX(int TW) const
     return L.BoxLeft + (L.BoxRight - L.BoxLeft - TW) / 2 + 2;
 }
 
-int TNumIO2::CharIndexToX(int I) const
+int TNumIO2Core::CharIndexToX(int I) const
 {
     const std::string& T = Text();
     const auto Count = static_cast<std::size_t>(std::clamp(I, 0, static_cast<int>(T.size())));
     return TextOriginX(TextWidth(T)) + TextWidth(std::string_view(T).substr(0, Count));
 }
 
-int TNumIO2::XToCharIndex(int X) const
+int TNumIO2Core::XToCharIndex(int X) const
 {
     const std::string& T = Text();
     if (T.empty())
@@ -65,13 +65,12 @@ int TNumIO2::XToCharIndex(int X) const
     return std::min((std::min(TW, Z) + AW / 2) / AW, Len);
 }
 
-bool TNumIO2::InTextRow(int Y) const
+bool TNumIO2Core::InTextRow(int Y) const
 {
     return 0 < Y && Y < Layout().RowBottom;
 }
 
-// The whole band under the text row counts, not only the trough.
-bool TNumIO2::InGauge(int X, int Y, int Slack) const
+bool TNumIO2Core::InGauge(int X, int Y, int Slack) const
 {
     const TNumIOLayout L = Layout();
     return FGaugeVisible && Y > L.RowBottom && L.Gauge.Left - Slack <= X &&
@@ -79,13 +78,13 @@ bool TNumIO2::InGauge(int X, int Y, int Slack) const
 }
 
 // The rectangle's own edges do not count.
-bool TNumIO2::InButtons(int X, int Y) const
+bool TNumIO2Core::InButtons(int X, int Y) const
 {
     const TRect B = Layout().Buttons;
     return FButVisible && B.Left < X && X < B.Right && B.Top < Y && Y < B.Bottom;
 }
 
-double TNumIO2::GaugeValueAt(int X) const
+double TNumIO2Core::GaugeValueAt(int X) const
 {
     const double Low = RangeLow(), High = RangeHigh();
     const TRect Gauge = Layout().Gauge;
@@ -99,13 +98,13 @@ double TNumIO2::GaugeValueAt(int X) const
     return V;
 }
 
-void TNumIO2::ApplyAutoSize()
+TNumIO2Core::TNumIO2Core()
 {
-    if (!FAutoSize)
-        return;
-    const int H = std::max(FMeasure.Canvas().TextHeight("E0") + 6, 18);
-    if (H == height())
-        return;
-    FButHeight = std::min(FButHeight, H); // as SetHeight: no resize event reaches a hidden control
-    resize(width(), H);
+    FMeasure.Canvas().Font = FFont;
+}
+
+void TNumIO2Core::SetClientSize(int Width, int Height)
+{
+    FClientWidth = Width;
+    FClientHeight = Height;
 }

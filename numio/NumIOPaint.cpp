@@ -1,10 +1,10 @@
-// Painting of TNumIO2: every pixel is drawn into a bitmap of the control's size, in the order
-// background, left caption, buttons, right caption, gauge, box, text, caret, selection, and
+// Painting of the numeric control: every pixel is drawn into a bitmap of the control's size, in the
+// order background, left caption, buttons, right caption, gauge, box, text, caret, selection, and
 // the focus frame of a read-only control reached by Tab.
 
-#include "numio/ZYL_NumIO.h"
-#include "platform/gui/QtImage.h"
+#include "numio/NumIOCore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,12 +27,11 @@ void SetPenBrush(TCanvas& C, TColor Pen, TColor Brush)
 
 } // namespace
 
-QImage TNumIO2::Render()
+void TNumIO2Core::RenderInto(TBitmap& Bmp) const
 {
-    ApplyAutoSize();
     const TNumIOLayout L = Layout();
-    const int W = width(), H = height();
-    TBitmap Bmp(W, H);
+    const int W = ClientWidth(), H = ClientHeight();
+    Bmp.SetSize(W, H);
     TCanvas& C = Bmp.Canvas();
     C.Font = FFont;
     const int TH = C.TextHeight(SampleText);
@@ -64,12 +63,11 @@ QImage TNumIO2::Render()
     DrawTextAndCaret(C, L, TH);
     DrawSelection(C, L);
     DrawFocusFrame(C, L);
-    return AsQImage(Bmp.Image()).copy();
 }
 
-void TNumIO2::DrawCaption(TCanvas& C, int X, int Y, const std::string& S) const
+void TNumIO2Core::DrawCaption(TCanvas& C, int X, int Y, const std::string& S) const
 {
-    if (isEnabled()) {
+    if (ControlEnabled()) {
         C.Font.Color = FColorOutText;
         C.TextOut(X, Y, S);
         return;
@@ -82,7 +80,7 @@ void TNumIO2::DrawCaption(TCanvas& C, int X, int Y, const std::string& S) const
     C.TextOut(X, Y, S);
 }
 
-void TNumIO2::DrawButtons(TCanvas& C, const TRect& Buttons) const
+void TNumIO2Core::DrawButtons(TCanvas& C, const TRect& Buttons) const
 {
     const int BX = Buttons.Left;
     const int BW = Buttons.Width();
@@ -103,7 +101,7 @@ void TNumIO2::DrawButtons(TCanvas& C, const TRect& Buttons) const
         C.LineTo(BX + BW + 1, 1);
     }
     // Three rows of 2, 4 and 6 pixels each; lines leave out their end point.
-    C.Pen.Color = isEnabled() ? clBlack : clGray;
+    C.Pen.Color = ControlEnabled() ? clBlack : clGray;
     const int Q = Buttons.Height() / 4;
     const int M = HB + Q;
     for (int Row = 0; Row < 3; ++Row) {
@@ -112,7 +110,7 @@ void TNumIO2::DrawButtons(TCanvas& C, const TRect& Buttons) const
     }
 }
 
-void TNumIO2::DrawShadedPaths(TCanvas& C, TFrameStyle Style, int L, int T, int R, int B) const
+void TNumIO2Core::DrawShadedPaths(TCanvas& C, TFrameStyle Style, int L, int T, int R, int B) const
 {
     TColor TopLeft = FColorHighlight, BottomRight = FColorHighlight;
     switch (Style) {
@@ -139,7 +137,7 @@ void TNumIO2::DrawShadedPaths(TCanvas& C, TFrameStyle Style, int L, int T, int R
     C.LineTo(R, T);
 }
 
-void TNumIO2::DrawGauge(TCanvas& C, const TRect& Gauge) const
+void TNumIO2Core::DrawGauge(TCanvas& C, const TRect& Gauge) const
 {
     const int L = Gauge.Left, R = Gauge.Right, T = Gauge.Top, B = Gauge.Bottom;
     SetPenBrush(C, FGaugeFrameStyle == fsNone ? FGaugeColorBg : FGaugeColorFrame, FGaugeColorBg);
@@ -164,9 +162,9 @@ void TNumIO2::DrawGauge(TCanvas& C, const TRect& Gauge) const
     DrawShadedPaths(C, FGaugeFrameStyle, L, T, R, B);
 }
 
-void TNumIO2::DrawBox(TCanvas& C, const TNumIOLayout& L) const
+void TNumIO2Core::DrawBox(TCanvas& C, const TNumIOLayout& L) const
 {
-    const bool Enabled = isEnabled();
+    const bool Enabled = ControlEnabled();
     const bool Out = IsOutOfRange();
     TColor Pen = FFrameStyle == fsEmbossed ? FColorHighlight : FColorShadow;
     if (FFrameStyle == fsNone)
@@ -182,10 +180,10 @@ void TNumIO2::DrawBox(TCanvas& C, const TNumIOLayout& L) const
     DrawShadedPaths(C, FFrameStyle, L.BoxLeft, 0, Right, L.RowBottom - 1);
 }
 
-void TNumIO2::DrawTextAndCaret(TCanvas& C, const TNumIOLayout& L, int TH) const
+void TNumIO2Core::DrawTextAndCaret(TCanvas& C, const TNumIOLayout& L, int TH) const
 {
     const int Bottom = L.RowBottom;
-    C.Font.Color = !isEnabled() ? clGray : IsOutOfRange() ? FColorWarnText : FColorBoxText;
+    C.Font.Color = !ControlEnabled() ? clGray : IsOutOfRange() ? FColorWarnText : FColorBoxText;
     const int TW = C.TextWidth(Text());
     const TRect Clip{L.BoxLeft + 3, 2, L.BoxRight - 1, Bottom - 3};
     C.TextRect(Clip, TextOriginX(TW), (Bottom - TH) / 2, Text());
@@ -198,9 +196,9 @@ void TNumIO2::DrawTextAndCaret(TCanvas& C, const TNumIOLayout& L, int TH) const
     }
 }
 
-void TNumIO2::DrawSelection(TCanvas& C, const TNumIOLayout& L) const
+void TNumIO2Core::DrawSelection(TCanvas& C, const TNumIOLayout& L) const
 {
-    if (FSelStart >= FSelEnd || (!hasFocus() && FHideSelection))
+    if (FSelStart >= FSelEnd || (!ControlFocused() && FHideSelection))
         return;
     const int X1 = std::clamp(CharIndexToX(FSelStart), L.BoxLeft, L.BoxRight);
     const int X2 = std::clamp(CharIndexToX(FSelEnd), L.BoxLeft, L.BoxRight);
@@ -208,9 +206,9 @@ void TNumIO2::DrawSelection(TCanvas& C, const TNumIOLayout& L) const
 }
 
 // A dotted frame just inside the box, clear of the text row's glyphs.
-void TNumIO2::DrawFocusFrame(TCanvas& C, const TNumIOLayout& L) const
+void TNumIO2Core::DrawFocusFrame(TCanvas& C, const TNumIOLayout& L) const
 {
-    if (!FReadOnly || !FFocusByKeyboard || !hasFocus())
+    if (!FReadOnly || !FFocusByKeyboard || !ControlFocused())
         return;
     C.Pen.Color = FColorBoxText;
     C.Pen.Style = psDot;

@@ -3,6 +3,7 @@
 #include "common/PropertySetter.h"
 #include "numio/NumIOAccessible.h"
 #include "platform/EventGuard.h"
+#include "platform/gui/QtImage.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -23,7 +24,6 @@ TNumIO2::TNumIO2(TComponent* AOwner, QWidget* Parent) : QWidget(Parent), TCompon
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true); // OnMouseMove is raised without a button too
     setAttribute(Qt::WA_OpaquePaintEvent);
-    FMeasure.Canvas().Font = FFont;
     InstallNumIOAccessibility();
     // The timer runs from the start; its first tick without the focus stops it.
     RestartCaretBlink();
@@ -298,6 +298,25 @@ void TNumIO2::SetFont(const TFont& F)
 }
 
 // ---- painting glue ----
+
+QImage TNumIO2::Render()
+{
+    ApplyAutoSize();
+    TBitmap Bmp;
+    RenderInto(Bmp);
+    return AsQImage(Bmp.Image()).copy();
+}
+
+void TNumIO2::ApplyAutoSize()
+{
+    if (!FAutoSize)
+        return;
+    const int H = std::max(FMeasure.Canvas().TextHeight("E0") + 6, 18);
+    if (H == height())
+        return;
+    FButHeight = std::min(FButHeight, H); // as SetHeight: no resize event reaches a hidden control
+    resize(width(), H);
+}
 
 void TNumIO2::Paint()
 {

@@ -3,16 +3,13 @@
 // buttons and a horizontal gauge. It is its own editor: it keeps caret and selection, reads
 // keys by virtual key code, validates every edit against the grammar of its InputFormat, and
 // draws every pixel itself into an off-screen bitmap (Render, callable without a window)
-// that paintEvent copies in one step. The text is the only stored form of the number.
+// that paintEvent copies in one step. The text is the only stored form of the number. Look,
+// number, geometry and painting live in the window-free TNumIO2Core; this adds the window,
+// input, timers and events.
 
-#include "common/Alignment.h"
-#include "common/Color.h"
-#include "common/FrameStyle.h"
-#include "numio/NumIOLayout.h"
+#include "numio/NumIOCore.h"
 #include "numio/NumIOTypes.h"
-#include "numio/NumberText.h"
 #include "platform/Component.h"
-#include "platform/gui/Bitmap.h"
 #include "platform/gui/CodePage.h"
 
 #include <QImage>
@@ -22,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-class TNumIO2 : public QWidget, public TComponent {
+class TNumIO2 : public QWidget, public TComponent, public TNumIO2Core {
     Q_OBJECT
     Q_PROPERTY(QString Text READ TextQt WRITE SetTextQt)
     Q_PROPERTY(double Value READ Value WRITE SetValue)
@@ -73,22 +70,14 @@ public:
     ~TNumIO2() override;
 
     // --- Number (the model keeps the rules; these add caret handling and repainting).
-    const std::string& Text() const { return FNumber.Text(); }
     // Ignored unless empty or valid; an accepted text puts caret and selection at 0.
     void SetText(std::string_view S);
-    double Value() const { return FNumber.Value(); }
     void SetValue(double V);
-    TInFormat InputFormat() const { return FNumber.InputFormat(); }
     void SetInputFormat(TInFormat Format);
-    int FixPointDecPlaces() const { return FNumber.FixPointDecPlaces(); }
     void SetFixPointDecPlaces(int N);
-    int SignificantDigits() const { return FNumber.SignificantDigits(); }
     void SetSignificantDigits(int N);
-    TDecPSep DecPlaceSep() const { return FNumber.DecPlaceSep(); }
     void SetDecPlaceSep(TDecPSep Sep);
-    double RangeLow() const { return FNumber.RangeLow(); }
     void SetRangeLow(double V);
-    double RangeHigh() const { return FNumber.RangeHigh(); }
     void SetRangeHigh(double V);
     double ButIncrem() const { return FButIncrem; }
     void SetButIncrem(double V) { FButIncrem = V; }
@@ -97,105 +86,54 @@ public:
     void SpinStep(bool Up);
     bool Beep() const { return FBeep; }
     void SetBeep(bool B) { FBeep = B; }
-    bool IsValidText(std::string_view S) const { return FNumber.IsValidText(S); }
-    bool IsOutOfRange() const { return FNumber.IsOutOfRange(Value()); }
 
     // --- Layout and look.
     // Below 18 becomes 18; ButHeight follows a smaller height.
     void SetHeight(int H);
-    int LeftSpace() const { return FLeftSpace; }
     void SetLeftSpace(int V);
-    int TextBoxWidth() const { return FTextBoxWidth; }
     void SetTextBoxWidth(int V);
-    const std::string& LeftText() const { return FLeftText; }
     void SetLeftText(std::string_view S);
-    const std::string& RightText() const { return FRightText; }
     void SetRightText(std::string_view S);
-    TAlignment LeftTextAlignment() const { return FLeftTextAlignment; }
     void SetLeftTextAlignment(TAlignment A);
-    TAlignment RightTextAlignment() const { return FRightTextAlignment; }
     void SetRightTextAlignment(TAlignment A);
-    TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment A);
-    TFrameStyle FrameStyle() const { return FFrameStyle; }
     void SetFrameStyle(TFrameStyle S);
-    TColorScheme ColorScheme() const { return FColorScheme; }
     void SetColorScheme(TColorScheme S);
-    TColor ColorBoxBG() const { return FColorBoxBG; }
     void SetColorBoxBG(TColor C);
-    TColor ColorBoxText() const { return FColorBoxText; }
     void SetColorBoxText(TColor C);
-    TColor ColorOutBG() const { return FColorOutBG; }
     void SetColorOutBG(TColor C);
-    TColor ColorOutText() const { return FColorOutText; }
     void SetColorOutText(TColor C);
-    TColor ColorWarnBG() const { return FColorWarnBG; }
     void SetColorWarnBG(TColor C);
-    TColor ColorWarnText() const { return FColorWarnText; }
     void SetColorWarnText(TColor C);
-    bool ButVisible() const { return FButVisible; }
     void SetButVisible(bool B);
-    bool But3D() const { return FBut3D; }
     void SetBut3D(bool B);
-    int ButWidth() const { return FButWidth; }
     void SetButWidth(int V);
-    int ButHeight() const { return FButHeight; }
     void SetButHeight(int V);
-    int ButSpace() const { return FButSpace; }
     void SetButSpace(int V);
-    TColor ButColor() const { return FButColor; }
     void SetButColor(TColor C);
-    bool GaugeVisible() const { return FGaugeVisible; }
     void SetGaugeVisible(bool B);
-    int GaugeWidth() const { return FGaugeWidth; }
     void SetGaugeWidth(int V);
-    int GaugeHeight() const { return FGaugeHeight; }
     void SetGaugeHeight(int V);
-    int GaugeLeftMargin() const { return FGaugeLeftMargin; }
     void SetGaugeLeftMargin(int V);
-    int GaugeTopMargin() const { return FGaugeTopMargin; }
     void SetGaugeTopMargin(int V);
-    TColor GaugeColor() const { return FGaugeColor; }
     void SetGaugeColor(TColor C);
-    TColor GaugeColorBg() const { return FGaugeColorBg; }
     void SetGaugeColorBg(TColor C);
-    TColor GaugeColorFrame() const { return FGaugeColorFrame; }
     void SetGaugeColorFrame(TColor C);
-    TFrameStyle GaugeFrameStyle() const { return FGaugeFrameStyle; }
     void SetGaugeFrameStyle(TFrameStyle S);
-    bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool B);
-    bool HideSelection() const { return FHideSelection; }
     void SetHideSelection(bool B);
-    bool ReadOnly() const { return FReadOnly; }
     // True stops the caret; False starts it blinking.
     void SetReadOnly(bool B);
-    const TFont& Font() const { return FFont; }
     void SetFont(const TFont& F);
-    TColor ColorShadow() const { return FColorShadow; }
-    TColor ColorHighlight() const { return FColorHighlight; }
-
-    // --- Geometry, shared by painting and the mouse.
-    TNumIOLayout Layout() const;
-    // Height of the band under the box that the gauge takes (0 without a gauge).
-    int GaugeBand() const;
-    // x of the boundary before character I of Text.
-    int CharIndexToX(int I) const;
-    // The character boundary nearest to X, by the average character width; 0..Length.
-    int XToCharIndex(int X) const;
 
     // --- Caret and selection.
-    int CaretPos() const { return FCaretPos; }
-    int SelStart() const { return FSelStart; }
-    int SelEnd() const { return FSelEnd; }
-    bool CaretOn() const { return FCaretOn; }
     void SetSelStart(int I);
     void SetSelEnd(int I);
     // Shows the caret and restarts its 500 ms blink; EZYLNumIO2Error when no timer is left.
     void RestartCaretBlink();
 
     // --- Painting.
-    // Draws the whole control into a new bitmap of its size (applying AutoSize first).
+    // Draws the whole control into a new image of its size (applying AutoSize first).
     QImage Render();
     // Repaints the window at once from a fresh rendering; nothing while hidden.
     void Paint();
@@ -217,6 +155,11 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
+    int ClientWidth() const override { return width(); }
+    int ClientHeight() const override { return height(); }
+    bool ControlEnabled() const override { return isEnabled(); }
+    bool ControlFocused() const override { return hasFocus(); }
+
 protected:
     bool event(QEvent* E) override;
     void paintEvent(QPaintEvent* E) override;
@@ -237,25 +180,6 @@ private:
     MONDEL_CP1252_PROPERTY(LeftText);
     MONDEL_CP1252_PROPERTY(RightText);
 
-    // Layout (NumIOLayout.cpp).
-    int TextWidth(std::string_view S) const;
-    int TextOriginX(int TW) const;
-    bool InTextRow(int Y) const;
-    bool InGauge(int X, int Y, int Slack) const;
-    bool InButtons(int X, int Y) const;
-    double GaugeValueAt(int X) const;
-    void ApplyAutoSize();
-
-    // Painting steps (NumIOPaint.cpp).
-    void DrawCaption(TCanvas& C, int X, int Y, const std::string& S) const;
-    void DrawButtons(TCanvas& C, const TRect& Buttons) const;
-    void DrawGauge(TCanvas& C, const TRect& Gauge) const;
-    void DrawShadedPaths(TCanvas& C, TFrameStyle Style, int L, int T, int R, int B) const;
-    void DrawBox(TCanvas& C, const TNumIOLayout& L) const;
-    void DrawTextAndCaret(TCanvas& C, const TNumIOLayout& L, int TH) const;
-    void DrawSelection(TCanvas& C, const TNumIOLayout& L) const;
-    void DrawFocusFrame(TCanvas& C, const TNumIOLayout& L) const;
-
     // Keyboard (NumIOKeyboard.cpp).
     void KeyDown(int Key);
     bool CtrlKey(int Key);
@@ -265,65 +189,19 @@ private:
     void RefusedKey();
     void ClampEditPositions();
 
+    // Fits the window's height to the font when AutoSize is on.
+    void ApplyAutoSize();
+
     // Mouse and caret (NumIOMouse.cpp).
     void Click();
     void CaretBlinkTick();
     void StopCaretTimer();
 
-    TNumberText FNumber;
     double FButIncrem = 1.0;
     bool FBeep = false;
-
-    int FLeftSpace = 35;
-    int FTextBoxWidth = 80;
-    std::string FLeftText;
-    std::string FRightText;
-    TAlignment FLeftTextAlignment = taRightJustify;
-    TAlignment FRightTextAlignment = taLeftJustify;
-    TAlignment FAlignment = taCenter;
-    TFrameStyle FFrameStyle = fsLowered;
-    TColorScheme FColorScheme = csBWG;
-    TColor FColorBoxBG = clWhite;
-    TColor FColorBoxText = clBlack;
-    TColor FColorOutBG = clBtnFace;
-    TColor FColorOutText = clBlack;
-    TColor FColorWarnBG = 0x6088FFF0;
-    TColor FColorWarnText = clRed;
-    bool FButVisible = false;
-    bool FBut3D = true;
-    int FButWidth = 18;
-    int FButHeight = 28;
-    int FButSpace = 3;
-    TColor FButColor = clSilver;
-    bool FGaugeVisible = false;
-    int FGaugeWidth = 82;
-    int FGaugeHeight = 8;
-    int FGaugeLeftMargin = 35;
-    int FGaugeTopMargin = 3;
-    TColor FGaugeColor = clNavy;
-    TColor FGaugeColorBg = clSilver;
-    TColor FGaugeColorFrame = clGray;
-    TFrameStyle FGaugeFrameStyle = fsLowered;
-    bool FAutoSize = false;
-    bool FHideSelection = true;
-    bool FReadOnly = false;
-    TFont FFont;
-    TColor FColorDark = clBlack;
-    TColor FColorShadow = clGray;
-    TColor FColorHighlight = clWhite;
-
-    int FCaretPos = 0;
-    int FSelStart = 0;
-    int FSelEnd = 0;
-    bool FCaretOn = true;
     bool FShiftDown = false;
     bool FCtrlDown = false;
     bool FGaugeDragging = false;
     bool FCheckInput = true;
-    // The focus came by Tab: a read-only control, which has no caret, then shows a frame.
-    bool FFocusByKeyboard = false;
     int FTimerId = 0;
-
-    // Measures text in Font between paints.
-    mutable TBitmap FMeasure{1, 1};
 };
