@@ -15,7 +15,7 @@ inline constexpr int Height = 567;
 inline constexpr TRect Panel{0, 0, Width, 65};
 inline constexpr TRect Memo{0, 65, Width, 137};
 inline constexpr TRect Chart{0, 137, Width, Height};
-inline constexpr TRect Zoom{424, 24, 579, 59};
+inline constexpr TRect Zoom{423, 24, 578, 59};
 
 } // namespace weblayout
 

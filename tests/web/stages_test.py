@@ -1,6 +1,6 @@
 """The web page's main form in headless Chromium: the six stages by mouse and keyboard, Compare,
-Reset, turning and zooming, the About box, German, Exit, and each stage's chart pixels against
-the desktop program's and against the same form rendered natively."""
+Reset, turning and zooming, the About box, German, Exit, and each stage's chart and zoom control
+pixels against the desktop program's and against the same form rendered natively."""
 
 import os
 import subprocess
@@ -18,8 +18,11 @@ ABOUT = (150, 44)
 EXIT = (50, 17)
 OK = (505, 447)
 ZOOM_UP = (565, 30)
-ZOOM_GAUGE_END = (577, 54)
+ZOOM_GAUGE_END = (576, 54)
 CHART_MIDDLE = (296, 352)
+# The desktop form's rectangles (left, top, right, bottom) that the pixel case compares.
+CHART = (0, 137, 592, 567)
+ZOOM = (423, 24, 578, 59)
 DESIGN_ANGLES = [110, 170, 60]
 
 
@@ -243,7 +246,7 @@ def read_rgba(path):
 
 
 def chart_pixels():
-    width, top, height = 592, 137, 567
+    width, height = 592, 567
     with tempfile.TemporaryDirectory() as desk, tempfile.TemporaryDirectory() as native:
         subprocess.run([os.environ["MONDEL_PROGRAM"], "--render-stages=" + desk, "--seed=%d" % SEED],
                        check=True, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
@@ -270,22 +273,25 @@ def chart_pixels():
                       "%s: the module draws what the native form draws" % name)
                 w, h, desktop = png_rgba(read_rgba(os.path.join(desk, name + ".png")))
                 check((w, h) == (width, height), "the desktop's form is %dx%d" % (w, h))
-                compare_outside_glyphs(name, desktop, with_text, without, width, top, height)
+                for part, box in (("chart", CHART), ("zoom control", ZOOM)):
+                    compare_outside_glyphs("%s, %s" % (name, part), box, desktop, with_text,
+                                           without, width, needs_text=box != CHART or index > 0)
 
 
-def compare_outside_glyphs(name, desktop, with_text, without, width, top, height):
-    """Every chart pixel where the desktop differs from the text-free picture lies within 3
+def compare_outside_glyphs(name, box, desktop, with_text, without, width, needs_text):
+    """Every pixel of box where the desktop differs from the text-free picture lies within 3
     pixels of one of the page's own glyph pixels: only the texts may differ."""
     def at(data, x, y):
         i = (y * width + x) * 4
         return data[i:i + 3]
-    glyphs = {(x, y) for y in range(top, height) for x in range(width)
-              if at(with_text, x, y) != at(without, x, y)}
-    check(glyphs or name == "stage0", "%s: the page draws texts in its chart" % name)
+    left, top, right, bottom = box
+    inside = [(x, y) for y in range(top, bottom) for x in range(left, right)]
+    glyphs = {(x, y) for x, y in inside if at(with_text, x, y) != at(without, x, y)}
+    check(glyphs or not needs_text, "%s: the page draws texts there" % name)
     near = {(x + dx, y + dy) for x, y in glyphs for dx in range(-3, 4) for dy in range(-3, 4)}
-    stray = [(x, y) for y in range(top, height) for x in range(width)
+    stray = [(x, y) for x, y in inside
              if at(desktop, x, y) != at(without, x, y) and (x, y) not in near]
-    check(not stray, "%s: %d chart pixels differ from the desktop away from any text, first %s"
+    check(not stray, "%s: %d pixels differ from the desktop away from any text, first %s"
           % (name, len(stray), stray[:5]))
 
 
