@@ -12,7 +12,7 @@ if [ "${1:-}" = "--web" ]; then
     ensure_packages cmake make python3 fonts-liberation googletest "${WEB_PACKAGES[@]}"
     "$MONDEL_ROOT/scripts/wasm-build.sh" "$BUILD_DIR/wasm"
     echo "Mondel in the browser: http://127.0.0.1:$port/ (Ctrl+C stops the server)"
-    exec python3 -m http.server --bind 127.0.0.1 --directory "$BUILD_DIR/wasm/web" "$port"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$BUILD_DIR/wasm/page" "$port"
 fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
