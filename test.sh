@@ -15,10 +15,11 @@ configure_and_build || exit 1
 
 failed=()
 stage() {
-    local name=$1
+    local name=$1 started=$SECONDS
     shift
     echo "=== $name"
     "$@" || failed+=("$name")
+    echo "=== $name: $((SECONDS - started)) s"
 }
 # First, so the main suites' web cases find the module built.
 stage "Qt-free suites under WebAssembly" "$MONDEL_ROOT/scripts/wasm-tests.sh" "$BUILD_DIR/wasm"

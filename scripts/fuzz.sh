@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) into
 # build-fuzz/ and runs each for FUZZ_SECONDS (default 30) on a copy of its seed corpus. A crash,
 # a sanitizer report, a leak or a hang fails the script; the input that did it is kept in
-# build-fuzz/findings/<target>/. FUZZ_PARALLEL=1 runs all targets at once (for long runs);
+# build-fuzz/findings/<target>/. As many targets run at once as there are cores, so each has one
+# to itself for its whole time; FUZZ_PARALLEL=1 runs all targets at once (for long runs);
 # FUZZ_TARGETS="a b" runs only those.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -52,26 +53,24 @@ if [ -n "${FUZZ_TARGETS:-}" ]; then
 fi
 
 failed=()
-if [ "${FUZZ_PARALLEL:-0}" = 1 ]; then
-    echo "== ${targets[*]}: ${SECONDS_PER_TARGET}s each, in parallel"
-    declare -A pids
-    for target in "${targets[@]}"; do
+at_once=$(nproc)
+[ "${FUZZ_PARALLEL:-0}" = 1 ] && at_once=${#targets[@]}
+echo "== ${targets[*]}: ${SECONDS_PER_TARGET}s each, $at_once at a time"
+# Batches of at_once targets; each batch is reported as it ends.
+for ((first = 0; first < ${#targets[@]}; first += at_once)); do
+    batch=("${targets[@]:first:at_once}")
+    declare -A pids=()
+    for target in "${batch[@]}"; do
         run_target "$target" &
         pids[$target]=$!
     done
-    for target in "${targets[@]}"; do
+    for target in "${batch[@]}"; do
         status=0
         wait "${pids[$target]}" || status=$?
         report "$target" "$status"
     done
-else
-    for target in "${targets[@]}"; do
-        echo "== $target: ${SECONDS_PER_TARGET}s"
-        status=0
-        run_target "$target" || status=$?
-        report "$target" "$status"
-    done
-fi
+    unset pids
+done
 
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Fuzzing found problems in: ${failed[*]} (inputs in $FUZZ_DIR/findings/)"
