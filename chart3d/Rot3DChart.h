@@ -16,6 +16,7 @@
 #include "platform/gui/Bitmap.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -153,8 +154,13 @@ public:
     void MouseMove(TMouseButtons Buttons, int X, int Y);
 
     // --- Painting.
-    // Clears the bitmap, renders the chart and the frame into it; needs no window.
+    // Clears the bitmap, renders the chart and the frame into it; needs no window. When the
+    // background and the frame are as the last render left them and no owner drawing is set,
+    // only where the chart drew last is cleared: the picture is the same.
     void RenderBitmap();
+    // The part of the bitmap the renders since the last call changed (all of it after one that
+    // started from scratch), then none: the widget copies only that part to its window.
+    TRect TakeChangedRect();
     // Brings the picture up to date where it is seen; here, RenderBitmap. The widget also copies
     // the bitmap to its window at once, or, while it is not visible, only notes that the picture
     // is out of date (RenderPending).
@@ -187,6 +193,19 @@ private:
     void RenderDisplayList(TCanvas& Canvas, const TProjection& P);
     void RenderAxisNames(TCanvas& Canvas, const TProjection& P);
     int NearCorner() const;
+
+    // What the bitmap holds besides the chart's drawing: the background and the frame.
+    struct TBackdrop {
+        int Width = 0;
+        int Height = 0;
+        std::uint32_t Ground = 0;
+        std::uint32_t FrameColor = 0;
+        TFrameStyle Style = fsNone;
+        friend bool operator==(const TBackdrop&, const TBackdrop&) = default;
+    };
+    TBackdrop Backdrop() const;
+    // The pen and the brush of a clear, in ColorChart.
+    void PrepareClear(TCanvas& Canvas) const;
 
     void MouseRotate(int X, int Y);
     void MouseZoom(int Y);
@@ -228,6 +247,10 @@ private:
     // Look.
     TBitmap FBitmap;
     bool FRenderPending = false;
+    // The backdrop as the last render left it; none while the bitmap may hold anything else.
+    std::optional<TBackdrop> FBackdrop;
+    TRect FDrawn;   // where the last render drew the chart
+    TRect FChanged; // what changed since the last TakeChangedRect
     TColor FColorChart = clWhite;
     TColor FColorFrame = clBlack;
     TColorScheme FColorScheme = csSystem;

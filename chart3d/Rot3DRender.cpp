@@ -4,9 +4,11 @@
 #include "chart3d/Rot3DChart.h"
 #include "common/CheckedInt.h"
 #include "components/ZYL_zylbase.h"
+#include "platform/gui/Raster.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -46,15 +48,29 @@ std::string MarkCharacter(std::uint8_t Code)
 
 } // namespace
 
-void TRot3DChart::ClearBitmap(TCanvas& Canvas)
+void TRot3DChart::PrepareClear(TCanvas& Canvas) const
 {
-    FBitmap.SetSize(ClientWidth(), ClientHeight());
     Canvas.Pen.Style = psSolid;
     Canvas.Pen.Mode = pmCopy;
     Canvas.Brush.Style = bsSolid;
     Canvas.Pen.Color = FColorChart;
     Canvas.Brush.Color = FColorChart;
+}
+
+TRot3DChart::TBackdrop TRot3DChart::Backdrop() const
+{
+    const TPixelOrder Order = FBitmap.Image().Order();
+    return {ClientWidth(), ClientHeight(), PixelOf(FColorChart, Order), PixelOf(FColorFrame, Order),
+            FFrameStyle};
+}
+
+void TRot3DChart::ClearBitmap(TCanvas& Canvas)
+{
+    FBitmap.SetSize(ClientWidth(), ClientHeight());
+    PrepareClear(Canvas);
     const TRect Whole{0, 0, FBitmap.Width(), FBitmap.Height()};
+    FBackdrop.reset();
+    FChanged = Whole;
     // The image's fill writes several pixels per instruction, the canvas's rectangle one; an
     // owner's clip rectangle must still hold.
     if (&Canvas == &FBitmap.Canvas() && Canvas.ClipRect() == Whole)
@@ -67,16 +83,39 @@ void TRot3DChart::RenderBitmap()
 {
     FRenderPending = false;
     TCanvas& Canvas = FBitmap.Canvas();
+    // The owner's hooks may draw anywhere, on any canvas: their pictures start from scratch,
+    // and so does the one after them.
+    const bool Hooked = OnBeforeRenderData || OnDataRendered;
+    const TBackdrop Now = Backdrop();
+    const bool Partly = !Hooked && FBackdrop == Now &&
+                        Canvas.ClipRect() == TRect{0, 0, FBitmap.Width(), FBitmap.Height()};
     try {
-        ClearBitmap(Canvas);
+        if (Partly) {
+            // Everywhere else the bitmap is the background or the frame, which is drawn again.
+            PrepareClear(Canvas);
+            Canvas.FillRect(FDrawn);
+        } else {
+            ClearBitmap(Canvas);
+        }
+        Canvas.TakeDrawnBounds();
         RenderChart(&Canvas);
+        const TRect Drawn = Canvas.TakeDrawnBounds();
         DrawFrame(Canvas, FFrameStyle, 0, 0, ClientWidth() - 1, ClientHeight() - 1, clWhite,
                   clSilver, clGray, clBlack, FColorFrame);
+        FChanged = Raster::Union(FChanged, Partly ? Raster::Union(FDrawn, Drawn) : Drawn);
+        FDrawn = Drawn;
+        if (!Hooked)
+            FBackdrop = Now;
     } catch (...) {
         // A picture cut short by an overflow would look valid; show the bare background.
         ClearBitmap(Canvas);
         throw;
     }
+}
+
+TRect TRot3DChart::TakeChangedRect()
+{
+    return std::exchange(FChanged, TRect{});
 }
 
 int TRot3DChart::NearCorner() const
