@@ -25,6 +25,7 @@ std::unique_ptr<TWebMondel> Page;
 TWebDemonClient* Link = nullptr;
 std::string State;
 std::string Failure;
+int FrameTop = 0;
 
 // Call's result, or a value-initialised one when there is no page or Call failed.
 template <class TCall> auto Guarded(TCall&& Call) -> decltype(Call())
@@ -157,6 +158,16 @@ EMSCRIPTEN_KEEPALIVE void mondel_press(int Button)
         Guarded([&] { Page->Press(static_cast<TWebButton>(Button)); });
 }
 
+// The button under the mouse (as mondel_press numbers them), -1 for none.
+EMSCRIPTEN_KEEPALIVE void mondel_hover(int Button)
+{
+    Guarded([&] {
+        Page->Hover(Button >= 0 && Button < WebButtonCount
+                        ? std::optional(static_cast<TWebButton>(Button))
+                        : std::nullopt);
+    });
+}
+
 // Returns 1 when the key was one of the page's, so the browser should not act on it too.
 EMSCRIPTEN_KEEPALIVE int mondel_key(const char* Name, int Ctrl)
 {
@@ -184,10 +195,20 @@ EMSCRIPTEN_KEEPALIVE int mondel_wheel(int X, int Y, int Steps)
     return Guarded([&] { return Page->Wheel(X, Y, Steps) ? 1 : 0; });
 }
 
-// The picture's RGBA bytes, Width x Height without padding; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const void* mondel_picture()
+// What to show anew: RGBA bytes, the picture's width wide without padding, that belong from row
+// mondel_frame_top() down; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const void* mondel_frame()
 {
-    return Guarded([] { return static_cast<const void*>(Page->Picture().Bits()); });
+    return Guarded([] {
+        const TWebMondel::TFrame Frame = Page->Frame();
+        FrameTop = Frame.Top;
+        return static_cast<const void*>(Frame.Image.Bits());
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE int mondel_frame_top()
+{
+    return FrameTop;
 }
 
 // The page's state as JSON in UTF-8, for the accessible elements; valid until the next call.

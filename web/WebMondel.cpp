@@ -210,6 +210,14 @@ void TWebMondel::Mouse(TWebMouse Kind, int X, int Y, bool LeftHeld)
                      Y - weblayout::Chart.Top);
 }
 
+void TWebMondel::Hover(std::optional<TWebButton> Button)
+{
+    if (Button != FHot) {
+        FHot = Button;
+        FDirty = true;
+    }
+}
+
 bool TWebMondel::Wheel(int X, int Y, int Steps)
 {
     if (FEnded || FAboutOpen || !Memo.Contains({X, Y}) || FMemoLast == 0)
@@ -257,13 +265,25 @@ void TWebMondel::Redraw()
 
 const TImage& TWebMondel::Picture()
 {
-    if (FDirty || FChart.Stale)
+    if (FDirty || FChart.Stale || FChartUnshown)
         Render();
     return FPicture;
 }
 
-// A turn of the chart draws the chart alone; the controls around it only when they changed,
-// and the About box over every new chart while it is open.
+// A drag redraws the chart alone, and the page shows the chart's picture as it is, without
+// copying it into the whole one first.
+TWebMondel::TFrame TWebMondel::Frame()
+{
+    if (FDirty || FAboutOpen || !FChart.Stale)
+        return {Picture(), 0};
+    FChart.RenderBitmap();
+    FChart.Stale = false;
+    FChartUnshown = true;
+    return {FChart.Bitmap().Image(), weblayout::Chart.Top};
+}
+
+// The controls around the chart are drawn only when they changed, and the About box over every
+// new chart while it is open.
 void TWebMondel::Render()
 {
     TCanvas C(FPicture);
@@ -272,12 +292,13 @@ void TWebMondel::Render()
         FChart.Stale = false;
     }
     C.Draw(weblayout::Chart.Left, weblayout::Chart.Top, FChart.Bitmap());
+    FChartUnshown = false;
     if (FDirty || FAboutOpen) {
         PaintPanel(C, Panel);
         for (int I = 0; I < int(MainButtons.size()); ++I) {
             const auto Button = static_cast<TWebButton>(I);
             PaintFlatButton(C, MainButtons[I].Bounds, MainGlyphs[I], Caption(Button),
-                            Enabled(Button));
+                            Enabled(Button), FHot == Button);
         }
         FZoom.Paint(C, weblayout::Zoom.Left, weblayout::Zoom.Top, FTranslator.Translate("Zoom"));
         const std::string Text = FWalk.Explanation();

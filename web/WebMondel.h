@@ -49,6 +49,8 @@ public:
     void End();
     // A key as the browser names it (KeyboardEvent.key); returns whether it was ours.
     bool Key(std::string_view Name, bool Ctrl);
+    // The button under the mouse (none: nullopt), which stands raised.
+    void Hover(std::optional<TWebButton> Button);
     // A pointer event at (X, Y) in the picture, LeftHeld while the main button is down.
     void Mouse(TWebMouse Kind, int X, int Y, bool LeftHeld);
 
@@ -57,6 +59,13 @@ public:
 
     // The picture, drawn again when something changed.
     const TImage& Picture();
+    // What the page must show anew: while only the chart changed (a drag), the chart's own
+    // picture, which belongs at row Top; else the whole picture with Top 0.
+    struct TFrame {
+        const TImage& Image;
+        int Top;
+    };
+    TFrame Frame();
     // Draws the whole picture again at the next Picture, as after a change of the text engine.
     void Redraw();
 
@@ -95,6 +104,8 @@ private:
     bool FSpinning = true;
     bool FZoomDragging = false;
     // The memo's first line shown, and how far it may go, for the text last drawn.
+    std::optional<TWebButton> FHot;
+    bool FChartUnshown = false; // the chart's picture is newer than the whole picture's
     int FMemoTop = 0;
     int FMemoLast = 0;
     std::string FMemoText;

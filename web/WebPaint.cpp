@@ -62,9 +62,11 @@ void PaintPanel(TCanvas& C, const TRect& R)
 }
 
 void PaintFlatButton(TCanvas& C, const TRect& R, TWebGlyph Glyph, const std::string& Text,
-                     bool Enabled)
+                     bool Enabled, bool Hot)
 {
     Fill(C, R, clBtnFace);
+    if (Hot && Enabled)
+        PaintBevel(C, R, true);
     C.Font = FormFont(clBlack);
     const int TH = C.TextHeight(Text);
     const int Y = R.Top + (R.Height() - TH) / 2;
@@ -73,7 +75,7 @@ void PaintFlatButton(TCanvas& C, const TRect& R, TWebGlyph Glyph, const std::str
         return;
     }
     DrawWebGlyph(C, Glyph, R.Left + 5, R.Top + (R.Height() - GlyphSize) / 2);
-    Caption(C, R.Left + 5 + GlyphSize + 5, Y, Text, Enabled);
+    Caption(C, R.Left + 5 + GlyphSize + 3, Y, Text, Enabled);
 }
 
 void PaintBitButton(TCanvas& C, const TRect& R, TWebGlyph Glyph, const std::string& Text)
@@ -101,10 +103,11 @@ int PaintMemo(TCanvas& C, const TRect& R, std::string_view Text, int FirstLine)
     const int LineHeight = std::max(C.TextHeight(Text), 1);
     TRect Inside{R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
     const int Shown = (Inside.Height() - 2) / LineHeight;
-    std::vector<std::string> Lines = WrapText(C, Text, Inside.Width() - 6);
+    // The text starts 4 pixels inside the frame and may reach its right edge.
+    std::vector<std::string> Lines = WrapText(C, Text, Inside.Width() - 4);
     if (int(Lines.size()) > Shown) {
         Inside.Right -= BarWidth;
-        Lines = WrapText(C, Text, Inside.Width() - 6);
+        Lines = WrapText(C, Text, Inside.Width() - 4);
     }
     const int Last = std::max(0, int(Lines.size()) - Shown);
     if (Last > 0) {

@@ -15,9 +15,9 @@ class TCanvas;
 void PaintPanel(TCanvas& Canvas, const TRect& Bounds);
 void PaintBevel(TCanvas& Canvas, const TRect& Bounds, bool Raised);
 // A flat button: its glyph at the left and the caption beside it, or the caption centred
-// without one; a disabled button's caption is engraved.
+// without one; a disabled button's caption is engraved; under the mouse (Hot) it stands raised.
 void PaintFlatButton(TCanvas& Canvas, const TRect& Bounds, TWebGlyph Glyph,
-                     const std::string& Caption, bool Enabled);
+                     const std::string& Caption, bool Enabled, bool Hot);
 // A button with a raised bevel, glyph and caption centred as a pair (the About box's OK).
 void PaintBitButton(TCanvas& Canvas, const TRect& Bounds, TWebGlyph Glyph,
                     const std::string& Caption);

@@ -50,6 +50,7 @@ void SpinButtons(TCanvas& C, const TRect& B)
         const int Bottom = Top + Half;
         C.Pen.Color = clGray;
         C.Brush.Color = clSilver;
+        C.Brush.Style = bsSolid;
         C.Rectangle(B.Left, Top, B.Right, Bottom);
         Line(C, clWhite, B.Left + 1, Bottom - 2, B.Left + 1, Top + 1);
         C.LineTo(B.Right - 1, Top + 1);

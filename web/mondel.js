@@ -68,10 +68,13 @@
       element.className = "control";
       element.id = button.name;
       element.addEventListener("click", () => run(() => mondel._mondel_press(index)));
+      element.addEventListener("pointerenter", () => run(() => mondel._mondel_hover(index)));
+      element.addEventListener("pointerleave", () => run(() => mondel._mondel_hover(-1)));
       place(element, button.box);
       (button.name === "ok" ? about : form).appendChild(element);
       return element;
     });
+    form.appendChild(zoom); // after the buttons, as the desktop's tab order has it
     place(zoom, first.zoomBox);
     place(chart, first.chartBox);
     about.setAttribute("aria-labelledby", "ok");
@@ -87,8 +90,26 @@
     }
   }
 
+  // What the module drew anew: the whole picture (the canvas's size), or during a drag the
+  // chart's rows alone.
+  let shown = false;
+  function draw() {
+    const pixels = mondel._mondel_frame();
+    if (!pixels)
+      return;
+    const top = mondel._mondel_frame_top();
+    const rows = canvas.height - top;
+    const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels, canvas.width * rows * 4);
+    context.putImageData(new ImageData(rgba, canvas.width, rows), 0, top);
+    if (!shown)
+      performance.mark("mondel-first-picture");
+    shown = true;
+  }
+
   let drawn = null;
+  // The picture first, then the accessible elements in step with it.
   function update() {
+    draw();
     const now = state();
     if (now.failure)
       console.error("mondel: " + now.failure);
@@ -102,12 +123,6 @@
     }
     if (!buttons)
       build(now);
-    const pixels = mondel._mondel_picture();
-    if (pixels) {
-      const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels,
-                                         now.width * now.height * 4);
-      context.putImageData(new ImageData(rgba, now.width, now.height), 0, 0);
-    }
     const wasOpen = drawn && drawn.about;
     // Next hands the focus on to Compare when the walk reaches the last stage.
     const handOver = document.activeElement === buttons[1] && !now.buttons[1].enabled;
@@ -136,13 +151,17 @@
     drawn = now;
   }
 
-  let pending = false;
-  function run(action) {
+  // After an action the next frame shows its picture; the accessible elements follow too
+  // unless the action only turned the chart (a drag), which they learn when it ends.
+  let pending = null;
+  function run(action, pictureOnly) {
     action();
-    if (!pending) {
-      pending = true;
-      requestAnimationFrame(function () { pending = false; update(); });
-    }
+    if (pending === null)
+      requestAnimationFrame(function () {
+        pending ? draw() : update();
+        pending = null;
+      });
+    pending = (pending === null || pending) && Boolean(pictureOnly) && drawn !== null;
   }
 
   function at(event) {
@@ -152,7 +171,8 @@
   }
   function mouse(kind, event) {
     const [x, y] = at(event);
-    run(() => mondel._mondel_mouse(kind, x, y, event.buttons & 1));
+    run(() => mondel._mondel_mouse(kind, x, y, event.buttons & 1),
+        kind === 1 && (event.buttons & 1) !== 0);
   }
   // The wheel scrolls a memo whose text is longer than it shows.
   canvas.addEventListener("wheel", function (event) {
@@ -188,7 +208,8 @@
   }
 
   document.addEventListener("keydown", function (event) {
-    if (event.altKey || event.metaKey || !drawn)
+    // A link keeps its own keys: Enter on it opens the page it names.
+    if (event.altKey || event.metaKey || !drawn || document.activeElement.tagName === "A")
       return;
     let key = event.key;
     // On the zoom control the arrows up and down step it, as its spin buttons do.
@@ -212,7 +233,7 @@
   // the host ends it; the view's one spin step follows the form's start.
   let spinning = false;
   mondel.mondelChanged = function () {
-    run(() => {});
+    update(); // at once: the first picture should not wait for the next frame
     if (!spinning) {
       spinning = true;
       window.setTimeout(() => run(() => mondel._mondel_spin()), 50);
@@ -225,5 +246,5 @@
                        millisecondsToday());
   mondel._free(itl);
   // For the browser tests: the module, and a way to show what it draws at once.
-  window.mondelPage = { module: mondel, update };
+  window.mondelPage = { module: mondel, update, draw };
 })();

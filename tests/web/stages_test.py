@@ -82,6 +82,12 @@ def walk_by_mouse():
               "the last stage hands Next over to Compare")
         page.click(*NEXT)
         check(state(page)["stage"] == 5, "a sixth Next does nothing")
+        # A flat button stands raised under the mouse: its bottom edge turns to the shadow.
+        edge = lambda: page.canvas_pixels("#picture")[2][(57 * 592 + 50) * 4:(57 * 592 + 50) * 4 + 3]
+        flat = edge()
+        page.mouse("mouseMoved", *RESET, button="none")
+        page.wait_for("new Promise(r => requestAnimationFrame(() => r(true)))")
+        check(edge() != flat, "Reset under the mouse stands raised")
 
 
 def walk_by_keyboard():
@@ -132,8 +138,10 @@ def drag_and_zoom():
         page = started(server, browser)
         x, y = CHART_MIDDLE
         page.drag((x, y), (x + 40, y - 30))
-        page.wait_for("window.mondelState.viewAngles[2] !== 60", what="the drag to turn the chart")
+        # The accessible state follows a drag when it ends, at the next frame.
+        page.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
         turned = state(page)["viewAngles"]
+        check(turned[2] != 60, "a drag to the right turns about the vertical: %s" % turned)
         check(turned[0] != 110, "an upward drag turns about X too: %s" % turned)
         for key, angles in (("ArrowRight", [turned[0], 170, turned[2] - 5]),
                             ("ArrowDown", [turned[0] + 5, 170, turned[2] - 5])):
@@ -251,6 +259,7 @@ def chart_pixels():
                     page.click(*NEXT)
                 if index == 6:
                     page.click(*COMPARE)
+                page.mouse("mouseMoved", 800, 300, button="none")  # no button stands raised
                 wait_stage(page, min(index, 5), show_pcs=index != 6)
                 page.evaluate("mondelPage.update()")
                 _, _, with_text = page.canvas_pixels("#picture")
