@@ -128,6 +128,9 @@ void Stage_Paint(benchmark::State& State)
 {
     TRot3D Chart;
     FillChart(Chart, 200);
+    // From scratch and copied whole, as a new stage's picture is: the walkthrough clears the
+    // chart first. An owner hook, even one that draws nothing, makes every render start anew.
+    Chart.OnBeforeRenderData = [](TObject*, TCanvas*&) {};
     ShowExposed(Chart);
     for (auto _ : State) {
         Chart.Paint();
