@@ -15,6 +15,7 @@
 #include "platform/Component.h"
 #include "platform/gui/Bitmap.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -142,7 +143,9 @@ public:
     std::uint8_t TextMarkSize() const { return FTextMarkSize; }
     void SetTextMarkSize(std::uint8_t Value);
 
-    // Owner drawing: under everything the chart draws, and on top of it.
+    // Owner drawing: under everything the chart draws, and on top of it. What a hook draws
+    // through the canvas it is handed counts as drawn, as the chart's own drawing does; a hook
+    // that hands on another canvas makes the picture start from scratch.
     TRenderEvent OnBeforeRenderData;
     TRenderEvent OnDataRendered;
 
@@ -155,12 +158,15 @@ public:
 
     // --- Painting.
     // Clears the bitmap, renders the chart and the frame into it; needs no window. When the
-    // background and the frame are as the last render left them and no owner drawing is set,
-    // only where the chart drew last is cleared: the picture is the same.
+    // background and the frame are as the last render left them, only where the last render
+    // drew is cleared: the picture is the same.
     void RenderBitmap();
-    // The part of the bitmap the renders since the last call changed (all of it after one that
-    // started from scratch), then none: the widget copies only that part to its window.
-    TRect TakeChangedRect();
+    // The parts of the bitmap the renders since the last call changed (all of it after one
+    // that started from scratch), then none: the widget copies only those to its window. One
+    // box each for the owner's drawing under the chart, the chart and the owner's on top, so a
+    // legend in a corner does not widen the chart's box.
+    using TChangedRects = std::array<TRect, 3>;
+    TChangedRects TakeChangedRects();
     // Brings the picture up to date where it is seen; here, RenderBitmap. The widget also copies
     // the bitmap to its window at once, or, while it is not visible, only notes that the picture
     // is out of date (RenderPending).
@@ -187,6 +193,9 @@ private:
     // Stores the angles and rebuilds the matrix; a non-finite angle raises EIntOverflow first.
     void ApplyViewAngles(double AngleX, double AngleY, double AngleZ);
 
+    // RenderChart, noting in Parts where each of its three parts drew on the bitmap's canvas;
+    // false when an owner hook handed on another canvas, whose drawing is not known.
+    bool RenderChart(TCanvas* Canvas, TChangedRects& Parts);
     void RenderCube(TCanvas& Canvas, const TProjection& P, int Near);
     void RenderAxes(TCanvas& Canvas, const TProjection& P);
     void RenderEdges(TCanvas& Canvas, const TProjection& P, int From);
@@ -249,8 +258,8 @@ private:
     bool FRenderPending = false;
     // The backdrop as the last render left it; none while the bitmap may hold anything else.
     std::optional<TBackdrop> FBackdrop;
-    TRect FDrawn;   // where the last render drew the chart
-    TRect FChanged; // what changed since the last TakeChangedRect
+    TChangedRects FDrawn;   // where the last render drew its parts
+    TChangedRects FChanged; // what changed since the last TakeChangedRects
     TColor FColorChart = clWhite;
     TColor FColorFrame = clBlack;
     TColorScheme FColorScheme = csSystem;

@@ -70,7 +70,7 @@ void TRot3DChart::ClearBitmap(TCanvas& Canvas)
     PrepareClear(Canvas);
     const TRect Whole{0, 0, FBitmap.Width(), FBitmap.Height()};
     FBackdrop.reset();
-    FChanged = Whole;
+    FChanged = {TRect{}, Whole, TRect{}};
     // The image's fill writes several pixels per instruction, the canvas's rectangle one; an
     // owner's clip rectangle must still hold.
     if (&Canvas == &FBitmap.Canvas() && Canvas.ClipRect() == Whole)
@@ -83,29 +83,33 @@ void TRot3DChart::RenderBitmap()
 {
     FRenderPending = false;
     TCanvas& Canvas = FBitmap.Canvas();
-    // The owner's hooks may draw anywhere, on any canvas: their pictures start from scratch,
-    // and so does the one after them.
-    const bool Hooked = OnBeforeRenderData || OnDataRendered;
     const TBackdrop Now = Backdrop();
-    const bool Partly = !Hooked && FBackdrop == Now &&
-                        Canvas.ClipRect() == TRect{0, 0, FBitmap.Width(), FBitmap.Height()};
+    const bool Partly =
+        FBackdrop == Now && Canvas.ClipRect() == TRect{0, 0, FBitmap.Width(), FBitmap.Height()};
     try {
         if (Partly) {
             // Everywhere else the bitmap is the background or the frame, which is drawn again.
             PrepareClear(Canvas);
-            Canvas.FillRect(FDrawn);
+            for (const TRect& R : FDrawn)
+                Canvas.FillRect(R);
         } else {
             ClearBitmap(Canvas);
         }
         Canvas.TakeDrawnBounds();
-        RenderChart(&Canvas);
-        const TRect Drawn = Canvas.TakeDrawnBounds();
+        TChangedRects Drawn;
+        const bool Known = RenderChart(&Canvas, Drawn);
         DrawFrame(Canvas, FFrameStyle, 0, 0, ClientWidth() - 1, ClientHeight() - 1, clWhite,
                   clSilver, clGray, clBlack, FColorFrame);
-        FChanged = Raster::Union(FChanged, Partly ? Raster::Union(FDrawn, Drawn) : Drawn);
-        FDrawn = Drawn;
-        if (!Hooked)
+        if (Known) {
+            for (std::size_t K = 0; K < Drawn.size(); ++K)
+                FChanged[K] = Raster::Union(
+                    FChanged[K], Partly ? Raster::Union(FDrawn[K], Drawn[K]) : Drawn[K]);
+            FDrawn = Drawn;
             FBackdrop = Now;
+        } else {
+            FChanged = {TRect{}, TRect{0, 0, FBitmap.Width(), FBitmap.Height()}, TRect{}};
+            FBackdrop.reset();
+        }
     } catch (...) {
         // A picture cut short by an overflow would look valid; show the bare background.
         ClearBitmap(Canvas);
@@ -113,9 +117,9 @@ void TRot3DChart::RenderBitmap()
     }
 }
 
-TRect TRot3DChart::TakeChangedRect()
+TRot3DChart::TChangedRects TRot3DChart::TakeChangedRects()
 {
-    return std::exchange(FChanged, TRect{});
+    return std::exchange(FChanged, TChangedRects{});
 }
 
 int TRot3DChart::NearCorner() const
@@ -130,8 +134,19 @@ int TRot3DChart::NearCorner() const
 
 void TRot3DChart::RenderChart(TCanvas* Canvas)
 {
-    if (OnBeforeRenderData)
+    TChangedRects Parts;
+    RenderChart(Canvas, Parts);
+}
+
+bool TRot3DChart::RenderChart(TCanvas* Canvas, TChangedRects& Parts)
+{
+    TCanvas& Own = FBitmap.Canvas();
+    bool Known = true;
+    if (OnBeforeRenderData) {
         OnBeforeRenderData(this, Canvas);
+        Known = Canvas == &Own;
+    }
+    Parts[0] = Own.TakeDrawnBounds();
     TCanvas& C = *Canvas;
     const TProjection P = Projection();
     const bool Box = FBoundBoxStyle != bbNone;
@@ -153,8 +168,13 @@ void TRot3DChart::RenderChart(TCanvas* Canvas)
     }
     if (FShowAxes)
         RenderAxisNames(C, P);
-    if (OnDataRendered)
+    Parts[1] = Own.TakeDrawnBounds();
+    if (OnDataRendered) {
         OnDataRendered(this, Canvas);
+        Known = Known && Canvas == &Own;
+    }
+    Parts[2] = Own.TakeDrawnBounds();
+    return Known;
 }
 
 void TRot3DChart::RenderCube(TCanvas& Canvas, const TProjection& P, int Near)

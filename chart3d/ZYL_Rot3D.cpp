@@ -4,10 +4,12 @@
 
 #include "platform/EventGuard.h"
 #include "platform/gui/QtImage.h"
+#include "platform/gui/Raster.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 TRot3D::TRot3D(TComponent* AOwner, QWidget* Parent) : QWidget(Parent), TRot3DChart(AOwner)
 {
@@ -40,8 +42,11 @@ void TRot3D::Paint()
     }
     RenderBitmap();
     // Only what changed: the rest of the window shows the same pixels already.
-    const TRect R = TakeChangedRect();
-    repaint(R.Left, R.Top, R.Width(), R.Height());
+    QRegion Changed;
+    for (const TRect& R : TakeChangedRects())
+        if (!Raster::IsEmpty(R))
+            Changed += QRect(R.Left, R.Top, R.Width(), R.Height());
+    repaint(Changed);
 }
 
 void TRot3D::RenderIfPending()
@@ -62,8 +67,9 @@ void TRot3D::paintEvent(QPaintEvent* Event)
     // Only before the first render can the bitmap be smaller: the rest is erased as Qt would.
     if (Bitmap().Width() < width() || Bitmap().Height() < height())
         Painter.fillRect(rect(), palette().window());
-    const QRect Area = Event->rect();
-    Painter.drawImage(Area.topLeft(), AsQImage(Bitmap().Image()), Area);
+    const QImage Image = AsQImage(Bitmap().Image());
+    for (const QRect& Area : Event->region())
+        Painter.drawImage(Area.topLeft(), Image, Area);
 }
 
 void TRot3D::resizeEvent(QResizeEvent*)

@@ -128,11 +128,13 @@ void Stage_Paint(benchmark::State& State)
 {
     TRot3D Chart;
     FillChart(Chart, 200);
-    // From scratch and copied whole, as a new stage's picture is: the walkthrough clears the
-    // chart first. An owner hook, even one that draws nothing, makes every render start anew.
-    Chart.OnBeforeRenderData = [](TObject*, TCanvas*&) {};
     ShowExposed(Chart);
+    TBitmap Sheet(1, 1);
     for (auto _ : State) {
+        // From scratch and copied whole, as a new stage's picture is: the walkthrough clears
+        // the chart first, so it no longer knows what its bitmap holds. Clearing a one-pixel
+        // sheet instead costs nothing.
+        Chart.ClearBitmap(Sheet.Canvas());
         Chart.Paint();
         QApplication::processEvents();
     }

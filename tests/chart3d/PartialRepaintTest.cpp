@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -27,14 +28,23 @@ void SetUpStage(TRot3DChart& C)
     C.SetShowAxes(true);
 }
 
-// Every pixel that differs between A and B lies inside R.
-bool DiffersOnlyInside(const TImage& A, const TImage& B, const TRect& R)
+// Every pixel that differs between A and B lies inside one of Rects.
+bool DiffersOnlyInside(const TImage& A, const TImage& B, const TRot3DChart::TChangedRects& Rects)
 {
     for (int Y = 0; Y < A.Height(); ++Y)
         for (int X = 0; X < A.Width(); ++X)
-            if (A.Row(Y)[X] != B.Row(Y)[X] && !R.Contains({X, Y}))
+            if (A.Row(Y)[X] != B.Row(Y)[X] &&
+                std::none_of(Rects.begin(), Rects.end(),
+                             [&](const TRect& R) { return R.Contains({X, Y}); }))
                 return false;
     return true;
+}
+
+// Makes the chart's next render start from scratch: it no longer knows what its bitmap holds.
+void Forget(TRot3DChart& C)
+{
+    TBitmap Sheet(1, 1);
+    C.ClearBitmap(Sheet.Canvas());
 }
 
 struct TStep {
@@ -50,7 +60,6 @@ TEST(PartialRepaint, EveryRenderIsTheWholeRenderAndChangesOnlyWhatItReports)
     const auto Drag = [](int X, int Y) {
         return [X, Y](TRot3DChart& C) { C.MouseMove(TMouseButtons::Left, X, Y); };
     };
-    const auto NoHook = [](TObject*, TCanvas*&) {};
     const TStep Steps[] = {
         {"drag start", [](TRot3DChart& C) { C.MouseMove(TMouseButtons::None, 100, 200); }, true},
         {"rotate", Drag(140, 210), true},
@@ -88,40 +97,58 @@ TEST(PartialRepaint, EveryRenderIsTheWholeRenderAndChangesOnlyWhatItReports)
         {"frame", [](TRot3DChart& C) { C.SetFrameStyle(fsSimple), C.SetColorFrame(clRed); }, false},
         {"rotate in the new look", Drag(90, 150), true},
         {"size", [](TRot3DChart& C) { C.SetClientSize(300, 200); }, false},
-        {"owner drawing",
+        {"owner drawing on top",
          [](TRot3DChart& C) {
              C.OnDataRendered = [](TObject*, TCanvas*& Canvas) {
                  Canvas->Brush.Style = bsSolid;
                  Canvas->FillRect({2, 2, 9, 9});
              };
          },
+         true},
+        {"owner drawing under",
+         [](TRot3DChart& C) {
+             C.OnBeforeRenderData = [](TObject*, TCanvas*& Canvas) {
+                 Canvas->MoveTo(0, 190), Canvas->LineTo(299, 190);
+             };
+         },
+         true},
+        {"owner drawing gone",
+         [](TRot3DChart& C) { C.OnDataRendered = nullptr, C.OnBeforeRenderData = nullptr; },
+         true},
+        {"another canvas handed on",
+         [](TRot3DChart& C) {
+             C.OnBeforeRenderData = [](TObject*, TCanvas*& Canvas) {
+                 static TBitmap Elsewhere(50, 50);
+                 Canvas = &Elsewhere.Canvas();
+             };
+         },
          false},
-        {"owner drawing gone", [](TRot3DChart& C) { C.OnDataRendered = nullptr; }, false},
+        {"and gone again", [](TRot3DChart& C) { C.OnBeforeRenderData = nullptr; }, false},
         {"rotate once more", Drag(60, 60), true},
     };
-    // The twin renders every picture from scratch: an owner hook that draws nothing forces it.
+    // The twin renders every picture from scratch.
     TRot3DChart Chart, Twin;
     SetUpStage(Chart);
     SetUpStage(Twin);
-    Twin.OnBeforeRenderData = NoHook;
     Chart.RenderBitmap();
-    Chart.TakeChangedRect();
+    Chart.TakeChangedRects();
     for (const TStep& Step : Steps) {
         SCOPED_TRACE(Step.Name);
         const TImage Before = Chart.Bitmap().Image();
         Step.Apply(Chart);
         Step.Apply(Twin);
         Chart.RenderBitmap();
+        Forget(Twin);
         Twin.RenderBitmap();
         ASSERT_EQ(Chart.Bitmap().Image(), Twin.Bitmap().Image());
-        const TRect Changed = Chart.TakeChangedRect();
+        const TRot3DChart::TChangedRects Changed = Chart.TakeChangedRects();
         if (Before.Width() == Chart.Bitmap().Width() && Before.Height() == Chart.Bitmap().Height()) {
             EXPECT_TRUE(DiffersOnlyInside(Before, Chart.Bitmap().Image(), Changed));
         }
-        const TRect Whole{0, 0, Chart.Bitmap().Width(), Chart.Bitmap().Height()};
-        EXPECT_EQ(Step.Partial, Changed != Whole) << Changed.Left << "," << Changed.Top << " "
-                                                  << Changed.Right << "," << Changed.Bottom;
-        EXPECT_TRUE(Raster::IsEmpty(Chart.TakeChangedRect()));
+        const TRot3DChart::TChangedRects Whole = {
+            TRect{}, TRect{0, 0, Chart.Bitmap().Width(), Chart.Bitmap().Height()}, TRect{}};
+        EXPECT_EQ(Step.Partial, Changed != Whole);
+        EXPECT_EQ(Chart.TakeChangedRects(), TRot3DChart::TChangedRects{}); // taken
     }
 }
 
@@ -129,6 +156,11 @@ TEST(PartialRepaint, TheWindowShowsTheWholeRenderAfterADrag)
 {
     TRot3D Chart;
     SetUpStage(Chart);
+    // A legend in the corner, as the walkthrough draws one.
+    Chart.OnDataRendered = [](TObject*, TCanvas*& Canvas) {
+        Canvas->Brush.Style = bsSolid;
+        Canvas->FillRect({10, 10, 80, 40});
+    };
     Chart.SetMouseAction(maRotate);
     Chart.show();
     QElapsedTimer Clock;
@@ -138,7 +170,7 @@ TEST(PartialRepaint, TheWindowShowsTheWholeRenderAfterADrag)
     QApplication::processEvents();
     TRot3DChart Twin;
     SetUpStage(Twin);
-    Twin.OnBeforeRenderData = [](TObject*, TCanvas*&) {};
+    Twin.OnDataRendered = Chart.OnDataRendered;
     const auto Move = [&](int X, int Y, Qt::MouseButtons Held) {
         QMouseEvent E(QEvent::MouseMove, QPointF(X, Y), Chart.mapToGlobal(QPointF(X, Y)),
                       Qt::NoButton, Held, Qt::NoModifier);
@@ -150,6 +182,7 @@ TEST(PartialRepaint, TheWindowShowsTheWholeRenderAfterADrag)
     for (int X = 110; X <= 560; X += 45)
         Move(X, 225 + X % 90, Qt::LeftButton);
     QApplication::processEvents();
+    Forget(Twin);
     Twin.RenderBitmap();
     const QImage Shown = Chart.screen()->grabWindow(Chart.winId()).toImage();
     const QImage Whole = AsQImage(Twin.Bitmap().Image()).convertToFormat(Shown.format());
