@@ -75,6 +75,7 @@ void FillChart(TRot3D& Chart, int Points)
     Chart.SetMouseAction(maRotate);
     if (Points == 200) {
         StagePicture::FillStage(Chart, StagePicture::MakeCloud(2024), 4);
+        StagePicture::AddLegend(Chart);
         Chart.SetShowAxes(true);
         return;
     }
