@@ -164,7 +164,7 @@ public:
     // The parts of the bitmap the renders since the last call changed (all of it after one
     // that started from scratch), then none: the widget copies only those to its window. One
     // box each for the owner's drawing under the chart, the chart and the owner's on top, so a
-    // legend in a corner does not widen the chart's box.
+    // legend in a corner does not widen the box the next render clears.
     using TChangedRects = std::array<TRect, 3>;
     TChangedRects TakeChangedRects();
     // Brings the picture up to date where it is seen; here, RenderBitmap. The widget also copies

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegion>
 
 TRot3D::TRot3D(TComponent* AOwner, QWidget* Parent) : QWidget(Parent), TRot3DChart(AOwner)
 {
@@ -41,12 +40,12 @@ void TRot3D::Paint()
         return;
     }
     RenderBitmap();
-    // Only what changed: the rest of the window shows the same pixels already.
-    QRegion Changed;
+    // Only what changed: the rest of the window shows the same pixels already. One rectangle
+    // around the parts: Qt copies a region of several far more slowly than their bounds.
+    TRect Changed;
     for (const TRect& R : TakeChangedRects())
-        if (!Raster::IsEmpty(R))
-            Changed += QRect(R.Left, R.Top, R.Width(), R.Height());
-    repaint(Changed);
+        Changed = Raster::Union(Changed, R);
+    repaint(Changed.Left, Changed.Top, Changed.Width(), Changed.Height());
 }
 
 void TRot3D::RenderIfPending()
@@ -67,9 +66,8 @@ void TRot3D::paintEvent(QPaintEvent* Event)
     // Only before the first render can the bitmap be smaller: the rest is erased as Qt would.
     if (Bitmap().Width() < width() || Bitmap().Height() < height())
         Painter.fillRect(rect(), palette().window());
-    const QImage Image = AsQImage(Bitmap().Image());
-    for (const QRect& Area : Event->region())
-        Painter.drawImage(Area.topLeft(), Image, Area);
+    const QRect Area = Event->rect();
+    Painter.drawImage(Area.topLeft(), AsQImage(Bitmap().Image()), Area);
 }
 
 void TRot3D::resizeEvent(QResizeEvent*)
