@@ -173,7 +173,8 @@ public:
     virtual void Paint();
     // The picture as last rendered: call RenderBitmap first for a chart whose render is pending.
     const TBitmap& Bitmap() const { return FBitmap; }
-    // Fills the bitmap, resized to the chart's area, with ColorChart.
+    // Fills the bitmap, resized to the chart's area, with ColorChart; the next render starts
+    // from scratch.
     void ClearBitmap(TCanvas& Canvas);
     // Cube, axes, display list and names, in this order, with the owner's hooks around them.
     void RenderChart(TCanvas* Canvas);
