@@ -15,7 +15,9 @@
 #include "platform/Component.h"
 #include "platform/gui/Bitmap.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -141,7 +143,9 @@ public:
     std::uint8_t TextMarkSize() const { return FTextMarkSize; }
     void SetTextMarkSize(std::uint8_t Value);
 
-    // Owner drawing: under everything the chart draws, and on top of it.
+    // Owner drawing: under everything the chart draws, and on top of it. What a hook draws
+    // through the canvas it is handed counts as drawn, as the chart's own drawing does; a hook
+    // that hands on another canvas makes the picture start from scratch.
     TRenderEvent OnBeforeRenderData;
     TRenderEvent OnDataRendered;
 
@@ -153,15 +157,24 @@ public:
     void MouseMove(TMouseButtons Buttons, int X, int Y);
 
     // --- Painting.
-    // Clears the bitmap, renders the chart and the frame into it; needs no window.
+    // Clears the bitmap, renders the chart and the frame into it; needs no window. When the
+    // background and the frame are as the last render left them, only where the last render
+    // drew is cleared: the picture is the same.
     void RenderBitmap();
+    // The parts of the bitmap the renders since the last call changed (all of it after one
+    // that started from scratch), then none: the widget copies only those to its window. One
+    // box each for the owner's drawing under the chart, the chart and the owner's on top, so a
+    // legend in a corner does not widen the box the next render clears.
+    using TChangedRects = std::array<TRect, 3>;
+    TChangedRects TakeChangedRects();
     // Brings the picture up to date where it is seen; here, RenderBitmap. The widget also copies
     // the bitmap to its window at once, or, while it is not visible, only notes that the picture
     // is out of date (RenderPending).
     virtual void Paint();
     // The picture as last rendered: call RenderBitmap first for a chart whose render is pending.
     const TBitmap& Bitmap() const { return FBitmap; }
-    // Fills the bitmap, resized to the chart's area, with ColorChart.
+    // Fills the bitmap, resized to the chart's area, with ColorChart; the next render starts
+    // from scratch.
     void ClearBitmap(TCanvas& Canvas);
     // Cube, axes, display list and names, in this order, with the owner's hooks around them.
     void RenderChart(TCanvas* Canvas);
@@ -181,12 +194,28 @@ private:
     // Stores the angles and rebuilds the matrix; a non-finite angle raises EIntOverflow first.
     void ApplyViewAngles(double AngleX, double AngleY, double AngleZ);
 
+    // RenderChart, noting in Parts where each of its three parts drew on the bitmap's canvas;
+    // false when an owner hook handed on another canvas, whose drawing is not known.
+    bool RenderChart(TCanvas* Canvas, TChangedRects& Parts);
     void RenderCube(TCanvas& Canvas, const TProjection& P, int Near);
     void RenderAxes(TCanvas& Canvas, const TProjection& P);
     void RenderEdges(TCanvas& Canvas, const TProjection& P, int From);
     void RenderDisplayList(TCanvas& Canvas, const TProjection& P);
     void RenderAxisNames(TCanvas& Canvas, const TProjection& P);
     int NearCorner() const;
+
+    // What the bitmap holds besides the chart's drawing: the background and the frame.
+    struct TBackdrop {
+        int Width = 0;
+        int Height = 0;
+        std::uint32_t Ground = 0;
+        std::uint32_t FrameColor = 0;
+        TFrameStyle Style = fsNone;
+        friend bool operator==(const TBackdrop&, const TBackdrop&) = default;
+    };
+    TBackdrop Backdrop() const;
+    // The pen and the brush of a clear, in ColorChart.
+    void PrepareClear(TCanvas& Canvas) const;
 
     void MouseRotate(int X, int Y);
     void MouseZoom(int Y);
@@ -228,6 +257,10 @@ private:
     // Look.
     TBitmap FBitmap;
     bool FRenderPending = false;
+    // The backdrop as the last render left it; none while the bitmap may hold anything else.
+    std::optional<TBackdrop> FBackdrop;
+    TChangedRects FDrawn;   // where the last render drew its parts
+    TChangedRects FChanged; // what changed since the last TakeChangedRects
     TColor FColorChart = clWhite;
     TColor FColorFrame = clBlack;
     TColorScheme FColorScheme = csSystem;

@@ -4,9 +4,11 @@
 #include "chart3d/Rot3DChart.h"
 #include "common/CheckedInt.h"
 #include "components/ZYL_zylbase.h"
+#include "platform/gui/Raster.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -46,15 +48,29 @@ std::string MarkCharacter(std::uint8_t Code)
 
 } // namespace
 
-void TRot3DChart::ClearBitmap(TCanvas& Canvas)
+void TRot3DChart::PrepareClear(TCanvas& Canvas) const
 {
-    FBitmap.SetSize(ClientWidth(), ClientHeight());
     Canvas.Pen.Style = psSolid;
     Canvas.Pen.Mode = pmCopy;
     Canvas.Brush.Style = bsSolid;
     Canvas.Pen.Color = FColorChart;
     Canvas.Brush.Color = FColorChart;
+}
+
+TRot3DChart::TBackdrop TRot3DChart::Backdrop() const
+{
+    const TPixelOrder Order = FBitmap.Image().Order();
+    return {ClientWidth(), ClientHeight(), PixelOf(FColorChart, Order), PixelOf(FColorFrame, Order),
+            FFrameStyle};
+}
+
+void TRot3DChart::ClearBitmap(TCanvas& Canvas)
+{
+    FBitmap.SetSize(ClientWidth(), ClientHeight());
+    PrepareClear(Canvas);
     const TRect Whole{0, 0, FBitmap.Width(), FBitmap.Height()};
+    FBackdrop.reset();
+    FChanged = {TRect{}, Whole, TRect{}};
     // The image's fill writes several pixels per instruction, the canvas's rectangle one; an
     // owner's clip rectangle must still hold.
     if (&Canvas == &FBitmap.Canvas() && Canvas.ClipRect() == Whole)
@@ -67,16 +83,43 @@ void TRot3DChart::RenderBitmap()
 {
     FRenderPending = false;
     TCanvas& Canvas = FBitmap.Canvas();
+    const TBackdrop Now = Backdrop();
+    const bool Partly =
+        FBackdrop == Now && Canvas.ClipRect() == TRect{0, 0, FBitmap.Width(), FBitmap.Height()};
     try {
-        ClearBitmap(Canvas);
-        RenderChart(&Canvas);
+        if (Partly) {
+            // Everywhere else the bitmap is the background or the frame, which is drawn again.
+            PrepareClear(Canvas);
+            for (const TRect& R : FDrawn)
+                Canvas.FillRect(R);
+        } else {
+            ClearBitmap(Canvas);
+        }
+        Canvas.TakeDrawnBounds();
+        TChangedRects Drawn;
+        const bool Known = RenderChart(&Canvas, Drawn);
         DrawFrame(Canvas, FFrameStyle, 0, 0, ClientWidth() - 1, ClientHeight() - 1, clWhite,
                   clSilver, clGray, clBlack, FColorFrame);
+        if (Known) {
+            for (std::size_t K = 0; K < Drawn.size(); ++K)
+                FChanged[K] = Raster::Union(
+                    FChanged[K], Partly ? Raster::Union(FDrawn[K], Drawn[K]) : Drawn[K]);
+            FDrawn = Drawn;
+            FBackdrop = Now;
+        } else {
+            FChanged = {TRect{}, TRect{0, 0, FBitmap.Width(), FBitmap.Height()}, TRect{}};
+            FBackdrop.reset();
+        }
     } catch (...) {
         // A picture cut short by an overflow would look valid; show the bare background.
         ClearBitmap(Canvas);
         throw;
     }
+}
+
+TRot3DChart::TChangedRects TRot3DChart::TakeChangedRects()
+{
+    return std::exchange(FChanged, TChangedRects{});
 }
 
 int TRot3DChart::NearCorner() const
@@ -91,8 +134,19 @@ int TRot3DChart::NearCorner() const
 
 void TRot3DChart::RenderChart(TCanvas* Canvas)
 {
-    if (OnBeforeRenderData)
+    TChangedRects Parts;
+    RenderChart(Canvas, Parts);
+}
+
+bool TRot3DChart::RenderChart(TCanvas* Canvas, TChangedRects& Parts)
+{
+    TCanvas& Own = FBitmap.Canvas();
+    bool Known = true;
+    if (OnBeforeRenderData) {
         OnBeforeRenderData(this, Canvas);
+        Known = Canvas == &Own;
+    }
+    Parts[0] = Own.TakeDrawnBounds();
     TCanvas& C = *Canvas;
     const TProjection P = Projection();
     const bool Box = FBoundBoxStyle != bbNone;
@@ -114,8 +168,13 @@ void TRot3DChart::RenderChart(TCanvas* Canvas)
     }
     if (FShowAxes)
         RenderAxisNames(C, P);
-    if (OnDataRendered)
+    Parts[1] = Own.TakeDrawnBounds();
+    if (OnDataRendered) {
         OnDataRendered(this, Canvas);
+        Known = Known && Canvas == &Own;
+    }
+    Parts[2] = Own.TakeDrawnBounds();
+    return Known;
 }
 
 void TRot3DChart::RenderCube(TCanvas& Canvas, const TProjection& P, int Near)

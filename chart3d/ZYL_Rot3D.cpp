@@ -4,8 +4,10 @@
 
 #include "platform/EventGuard.h"
 #include "platform/gui/QtImage.h"
+#include "platform/gui/Raster.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 TRot3D::TRot3D(TComponent* AOwner, QWidget* Parent) : QWidget(Parent), TRot3DChart(AOwner)
@@ -38,7 +40,12 @@ void TRot3D::Paint()
         return;
     }
     RenderBitmap();
-    repaint();
+    // Only what changed: the rest of the window shows the same pixels already. One rectangle
+    // around the parts: Qt copies a region of several far more slowly than their bounds.
+    TRect Changed;
+    for (const TRect& R : TakeChangedRects())
+        Changed = Raster::Union(Changed, R);
+    repaint(Changed.Left, Changed.Top, Changed.Width(), Changed.Height());
 }
 
 void TRot3D::RenderIfPending()
@@ -52,14 +59,15 @@ void TRot3D::showEvent(QShowEvent*)
     RenderIfPending();
 }
 
-void TRot3D::paintEvent(QPaintEvent*)
+void TRot3D::paintEvent(QPaintEvent* Event)
 {
     RenderIfPending(); // a hidden control can be grabbed
     QPainter Painter(this);
     // Only before the first render can the bitmap be smaller: the rest is erased as Qt would.
     if (Bitmap().Width() < width() || Bitmap().Height() < height())
         Painter.fillRect(rect(), palette().window());
-    Painter.drawImage(0, 0, AsQImage(Bitmap().Image()));
+    const QRect Area = Event->rect();
+    Painter.drawImage(Area.topLeft(), AsQImage(Bitmap().Image()), Area);
 }
 
 void TRot3D::resizeEvent(QResizeEvent*)

@@ -58,7 +58,7 @@ public:
     // The chart's MouseMove with Qt's buttons, of which the left and the right one count.
     void MouseMove(Qt::MouseButtons Buttons, int X, int Y);
 
-    // RenderBitmap, then copies the bitmap to the window at once. While the control is not
+    // RenderBitmap, then copies what it changed to the window at once. While the control is not
     // visible it only notes that the picture is out of date, and the picture is rendered when
     // the control is shown (or grabbed).
     void Paint() override;

@@ -79,6 +79,7 @@ public:
     {
         StagePicture::SetUpLikeWalkthrough(*this, W, H);
         StagePicture::FillStage(*this, StagePicture::MakeCloud(2024), 4);
+        StagePicture::AddLegend(*this);
         SetShowAxes(true);
         SetMouseAction(maRotate);
     }

@@ -75,6 +75,7 @@ void FillChart(TRot3D& Chart, int Points)
     Chart.SetMouseAction(maRotate);
     if (Points == 200) {
         StagePicture::FillStage(Chart, StagePicture::MakeCloud(2024), 4);
+        StagePicture::AddLegend(Chart);
         Chart.SetShowAxes(true);
         return;
     }
@@ -129,7 +130,12 @@ void Stage_Paint(benchmark::State& State)
     TRot3D Chart;
     FillChart(Chart, 200);
     ShowExposed(Chart);
+    TBitmap Sheet(1, 1);
     for (auto _ : State) {
+        // From scratch and copied whole, as a new stage's picture is: the walkthrough clears
+        // the chart first, so it no longer knows what its bitmap holds. Clearing a one-pixel
+        // sheet instead costs nothing.
+        Chart.ClearBitmap(Sheet.Canvas());
         Chart.Paint();
         QApplication::processEvents();
     }

@@ -2,9 +2,9 @@
 the pointer across the window in small steps, over the chart's stage picture and over the floor
 (a minimal widget repainting a precomputed image of the same size), in two ways:
 - paced: one step a millisecond, as the fastest pointers report (most report every 8 ms); the
-  target is that the chart handles as many moves per second as the floor;
+  target is that the chart handles as many moves as the floor;
 - flooded: as fast as xdotool can send them, which shows how many moves each can handle at
-  most (no pointer moves this fast).
+  most (no pointer moves this fast); the target is at least the floor's moves per second.
 Prints, as medians over the runs, the moves each handled per second and the delay from a move
 to its finished repaint (from the X server's time stamp, in its milliseconds, and from the
 move's arrival in the program, in microseconds).
@@ -68,9 +68,11 @@ def main(argv):
         # Paced, each handles every move it keeps up with; the rate differs only by the noise
         # of the drag's measured span.
         if way == "paced":
-            print(f" (target: as many moves: {'met' if chart[3] >= floor[3] else 'NOT MET'})")
+            met = chart[3] >= floor[3]
+            print(f" (target: as many moves: {'met' if met else 'NOT MET'})")
         else:
-            print(" (no target)")
+            met = chart[0] >= floor[0]
+            print(f" (target: as many moves per second: {'met' if met else 'NOT MET'})")
     return 0
 
 

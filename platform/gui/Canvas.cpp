@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 using Raster::TSpan;
 
@@ -38,6 +39,14 @@ TRect OrderedBox(int X1, int Y1, int X2, int Y2, int L)
 int PenWidth(const TPen& Pen)
 {
     return std::clamp(Pen.Width, 1, MaxPenWidth);
+}
+
+// How far past the points of a path its pen may set pixels: a wide pen's nib and the body of
+// its segments stay within its width.
+int PenReach(const TPen& Pen)
+{
+    const int W = PenWidth(Pen);
+    return W == 1 ? 0 : W;
 }
 
 // One-pixel pens draw their dash patterns as runs of on and off pixels, counted from the
@@ -274,6 +283,32 @@ inline TSurface TCanvas::Surface()
 
 TCanvas::TCanvas(TImage& Image) : FImage(&Image) {}
 
+void TCanvas::Touch(const TRect& Clip, std::int64_t Left, std::int64_t Top, std::int64_t Right,
+                    std::int64_t Bottom)
+{
+    const TRect R{static_cast<int>(std::max<std::int64_t>(Left, Clip.Left)),
+                  static_cast<int>(std::max<std::int64_t>(Top, Clip.Top)),
+                  static_cast<int>(std::min<std::int64_t>(Right, Clip.Right)),
+                  static_cast<int>(std::min<std::int64_t>(Bottom, Clip.Bottom))};
+    FDrawn = Raster::Union(FDrawn, R);
+}
+
+TRect TCanvas::TakeDrawnBounds()
+{
+    return std::exchange(FDrawn, TRect{});
+}
+
+void TCanvas::TouchPath(const TRect& Clip, std::span<const TPoint> Points)
+{
+    TouchBox(Clip, Raster::BoundsOf(Points));
+}
+
+void TCanvas::TouchBox(const TRect& Clip, const TRect& Box)
+{
+    const std::int64_t Reach = PenReach(Pen);
+    Touch(Clip, Box.Left - Reach, Box.Top - Reach, Box.Right + Reach, Box.Bottom + Reach);
+}
+
 int TCanvas::Width() const
 {
     return FImage->Width();
@@ -317,6 +352,7 @@ void TCanvas::Polyline(std::span<const TPoint> Points)
     const TSurface S = Surface();
     if (!S.Bits)
         return;
+    TouchPath(S.Clip, Points);
     Render(S, Pen.Mode, PixelOf(Pen.Color), 0, PenWidth(Pen) > 1,
            [&](auto& P, auto&) { StrokePath(P, S.Clip, Pen, Points, false); });
 }
@@ -328,6 +364,7 @@ void TCanvas::Rectangle(int AX1, int AY1, int AX2, int AY2)
     const TSurface S = Surface();
     if (Raster::IsEmpty(Box) || !S.Bits)
         return;
+    TouchBox(S.Clip, Box);
     const bool Fill = Brush.Style == bsSolid;
     if (Pen.Style == psClear) {
         // Without a pen the box loses its last column and row as well: the brush covers what
@@ -370,6 +407,7 @@ void TCanvas::Ellipse(int AX1, int AY1, int AX2, int AY2)
     const bool Fill = Brush.Style == bsSolid, Outline = Pen.Style != psClear;
     if (!Fill && !Outline)
         return;
+    TouchBox(S.Clip, Box);
     // The pen traces the curve through the centres of the box's outermost pixels and the brush
     // fills it, outline included (so that in pmNot mode the outline, which inverts its pixels a
     // second time, leaves them as they were). Without a pen the brush covers the same pixels,
@@ -423,6 +461,7 @@ void TCanvas::Polygon(std::span<const TPoint> Points)
     const TSurface S = Surface();
     if (Points.empty() || !S.Bits)
         return;
+    TouchPath(S.Clip, Points);
     Render(S, Pen.Mode, PixelOf(Pen.Color), PixelOf(Brush.Color), PenWidth(Pen) > 1,
            [&](auto& P, auto& B) {
                if (Brush.Style == bsSolid)
@@ -437,6 +476,7 @@ void TCanvas::FillRect(const TRect& R)
     const TSurface S = Surface();
     if (Brush.Style == bsClear || !S.Bits)
         return;
+    Touch(S.Clip, R);
     TPaint B{S, PixelOf(Brush.Color)};
     FillBox(B, S.Clip, R);
 }
@@ -446,6 +486,7 @@ void TCanvas::InvertRect(const TRect& R)
     const TSurface S = Surface();
     if (!S.Bits)
         return;
+    Touch(S.Clip, R);
     TInvert I{S};
     FillBox(I, S.Clip, R);
 }
@@ -460,8 +501,10 @@ TColor TCanvas::Pixel(int X, int Y) const
 void TCanvas::SetPixel(int X, int Y, TColor Color)
 {
     const TSurface S = Surface();
-    if (S.Bits && S.Clip.Contains({X, Y}))
+    if (S.Bits && S.Clip.Contains({X, Y})) {
+        Touch(S.Clip, X, Y, std::int64_t(X) + 1, std::int64_t(Y) + 1);
         S.Row(Y)[X] = PixelOf(Color);
+    }
 }
 
 namespace {
@@ -494,6 +537,7 @@ void TCanvas::SetPixels(int X, int Y, const TPixelPattern& Pattern, TColor Color
                        T = std::int64_t(Y) + Pattern.Bounds.Top;
     const std::int64_t R = std::int64_t(X) + Pattern.Bounds.Right,
                        B = std::int64_t(Y) + Pattern.Bounds.Bottom;
+    Touch(S.Clip, L, T, R, B);
     if (L >= S.Clip.Left && T >= S.Clip.Top && R <= S.Clip.Right && B <= S.Clip.Bottom) {
         if (Pattern.StepsStride != S.Stride) {
             Pattern.Steps.clear();
@@ -510,7 +554,7 @@ void TCanvas::SetPixels(int X, int Y, const TPixelPattern& Pattern, TColor Color
 }
 
 TPatternStamp::TPatternStamp(TCanvas& Canvas, const TPixelPattern& Pattern, TColor Color)
-    : FPattern(Pattern)
+    : FCanvas(Canvas), FPattern(Pattern)
 {
     const TSurface S = Canvas.Surface();
     if (!S.Bits)
@@ -535,8 +579,20 @@ TPatternStamp::TPatternStamp(TCanvas& Canvas, const TPixelPattern& Pattern, TCol
     FCount = N;
 }
 
-void TPatternStamp::Clipped(int X, int Y) const
+TPatternStamp::~TPatternStamp()
 {
+    if (FMinX > FMaxX)
+        return;
+    const TRect& B = FPattern.Bounds;
+    FCanvas.Touch(FClip, FMinX + B.Left, FMinY + B.Top, FMaxX + B.Right, FMaxY + B.Bottom);
+}
+
+void TPatternStamp::Clipped(int X, int Y)
+{
+    FMinX = std::min<std::int64_t>(FMinX, X);
+    FMaxX = std::max<std::int64_t>(FMaxX, X);
+    FMinY = std::min<std::int64_t>(FMinY, Y);
+    FMaxY = std::max<std::int64_t>(FMaxY, Y);
     SetPixelsClipped({FBits, FStride, FClip}, {X, Y}, FPattern, FColor);
 }
 
@@ -560,6 +616,7 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Source)
     const TRect To = Raster::Intersect({X, Y, X + Src.Width(), Y + Src.Height()}, S.Clip);
     if (Raster::IsEmpty(To))
         return;
+    Touch(S.Clip, To);
     const bool Convert = Src.Order() != FImage->Order();
     const auto Count = static_cast<std::size_t>(To.Width());
     auto CopyRow = [&](int Row) {

@@ -16,6 +16,7 @@
 #include "common/Geometry.h"
 #include "platform/gui/Image.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -134,11 +135,26 @@ public:
     TImage& Image() { return *FImage; }
     const TImage& Image() const { return *FImage; }
 
+    // The box of what the drawing calls since the last call (or since the canvas was made) may
+    // have changed, clipped to the image, then a new box begins; empty when nothing was drawn.
+    // Each call counts its shape's whole box, a text its whole clip (glyphs may overhang their
+    // cell), so the box can hold pixels left as they were. Writing to Image() directly is not
+    // counted.
+    TRect TakeDrawnBounds();
+
 private:
     // The pixels to draw into and the clip, both empty when there is nothing to draw on.
     TSurface Surface();
     // Text clipped to Clip; a solid brush fills the text cell, or all of Clip when FillClip.
     void PaintText(const TRect& Clip, bool FillClip, int X, int Y, std::string_view Text);
+
+    // Counts the box from (Left, Top) to (Right, Bottom), exclusive, clipped to Clip, as drawn.
+    void Touch(const TRect& Clip, std::int64_t Left, std::int64_t Top, std::int64_t Right,
+               std::int64_t Bottom);
+    void Touch(const TRect& Clip, const TRect& R) { Touch(Clip, R.Left, R.Top, R.Right, R.Bottom); }
+    // Touch of what the pen and the brush may set for a shape through Points, or in Box.
+    void TouchPath(const TRect& Clip, std::span<const TPoint> Points);
+    void TouchBox(const TRect& Clip, const TRect& Box);
 
     // Color as a pixel of the image.
     std::uint32_t PixelOf(TColor Color) const { return ::PixelOf(Color, FImage->Order()); }
@@ -147,22 +163,29 @@ private:
     friend class TPatternStamp;
 
     TPoint FPenPos;
+    TRect FDrawn;
     TRect FClipRect;
     bool FHasClipRect = false;
 };
 
 // SetPixels of one pattern in one colour at many origins in turn, with the pixels, the clip and
 // the pattern's offsets in the pixel buffer looked up once. Use it only while nothing else
-// draws on or changes the canvas or its image (moving the pen is fine).
+// draws on or changes the canvas or its image (moving the pen is fine). What it drew counts in
+// the canvas's drawn bounds once it is destroyed.
 class TPatternStamp {
 public:
     TPatternStamp(TCanvas& Canvas, const TPixelPattern& Pattern, TColor Color);
+    ~TPatternStamp();
     TPatternStamp(const TPatternStamp&) = delete;
     TPatternStamp& operator=(const TPatternStamp&) = delete;
 
     [[gnu::always_inline]] void At(int X, int Y)
     {
         if (X >= FXLo && X <= FXHi && Y >= FYLo && Y <= FYHi) {
+            FMinX = std::min<std::int64_t>(FMinX, X);
+            FMaxX = std::max<std::int64_t>(FMaxX, X);
+            FMinY = std::min<std::int64_t>(FMinY, Y);
+            FMaxY = std::max<std::int64_t>(FMaxY, Y);
             std::uint32_t* Origin = FBits + std::ptrdiff_t(Y) * FStride + X;
             const std::uint32_t C = FColor;
             // Four at a time: the loop's own steps would cost as much as the stores.
@@ -182,8 +205,9 @@ public:
 
 private:
     // A placement that reaches past the clip, pixel by pixel.
-    void Clipped(int X, int Y) const;
+    void Clipped(int X, int Y);
 
+    TCanvas& FCanvas;
     const TPixelPattern& FPattern;
     std::uint32_t* FBits = nullptr;
     std::ptrdiff_t FStride = 0;
@@ -192,6 +216,9 @@ private:
     // Origins in [FXLo, FXHi] x [FYLo, FYHi] put the whole pattern inside the clip; none do
     // while there are no pixels.
     std::int64_t FXLo = 1, FXHi = 0, FYLo = 1, FYHi = 0;
+    // The origins placed so far, for the drawn bounds; 64 bits, so the pixels written cannot
+    // alias them and they stay in registers.
+    std::int64_t FMinX = INT64_MAX, FMaxX = INT64_MIN, FMinY = INT64_MAX, FMaxY = INT64_MIN;
     const std::ptrdiff_t* FOffsets = nullptr;
     std::size_t FCount = 0;
     std::array<std::ptrdiff_t, 64> FSmall;

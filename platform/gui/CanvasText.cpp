@@ -66,5 +66,6 @@ void TCanvas::PaintText(const TRect& Clip, bool FillClip, int X, int Y, std::str
         const TRect Cell{X, Y, X + E->Width(Font, Text), Y + E->Height(Font)};
         FillRect(FillClip ? Area : Raster::Intersect(Cell, Area));
     }
+    Touch(Area, Area);
     E->Draw(*FImage, Area, Font, X, Y, Text, PixelOf(Font.Color));
 }

@@ -61,6 +61,17 @@ inline TRect Intersect(const TRect& A, const TRect& B)
             std::min(A.Bottom, B.Bottom)};
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+inline TRect Union(const TRect& A, const TRect& B)
+{
+    if (IsEmpty(A))
+        return B;
+    if (IsEmpty(B))
+        return A;
+    return {std::min(A.Left, B.Left), std::min(A.Top, B.Top), std::max(A.Right, B.Right),
+            std::max(A.Bottom, B.Bottom)};
+}
+
 // The line from (X0, Y0) towards (X1, Y1) without its end pixel. Step i (0 <= i < D, D the
 // longer of the two extents) moves one pixel along the major axis; the minor offset is i·M/D
 // (M the shorter extent) rounded to the nearest pixel, and a tie halfway between two pixels

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <random>
 
 namespace StagePicture {
@@ -130,6 +131,27 @@ inline void FillStage(TRot3DChart& C, const TCloud& Cloud, int Stage)
         C.MarkAt(360 * E[0], 360 * E[1], 360 * E[2], static_cast<std::uint8_t>(201 + K));
     }
     C.BuildDisplayList();
+}
+
+// A legend of the variance shares in the top-left corner, drawn over the chart as the
+// walkthrough draws its own.
+inline void AddLegend(TRot3DChart& C)
+{
+    auto Stamps = std::make_shared<TTextStamps>();
+    C.OnDataRendered = [Stamps](TObject*, TCanvas*& Canvas) {
+        const TFont ChartFont = Canvas->Font;
+        Canvas->Font.Name = "Arial";
+        Canvas->Font.SetHeight(-15);
+        Canvas->Font.Style = fsBold;
+        constexpr TColor Colors[3] = {clRed, clGreen, clBlue};
+        const char* Lines[3] = {"1: 92.1 %", "2: 7.6 %", "3: 0.2 %"};
+        int Y = 10;
+        for (int K = 0; K < 3; ++K) {
+            Canvas->Font.Color = Colors[K];
+            Y += Stamps->At(*Canvas, 12, Y, Lines[K]);
+        }
+        Canvas->Font = ChartFont;
+    };
 }
 
 } // namespace StagePicture
