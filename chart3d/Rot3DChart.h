@@ -167,6 +167,9 @@ public:
     // legend in a corner does not widen the box the next render clears.
     using TChangedRects = std::array<TRect, 3>;
     TChangedRects TakeChangedRects();
+    // TakeChangedRects as one rectangle around them (empty when nothing changed): a copy of one
+    // rectangle costs far less than copies of several.
+    TRect TakeChangedBounds();
     // Brings the picture up to date where it is seen; here, RenderBitmap. The widget also copies
     // the bitmap to its window at once, or, while it is not visible, only notes that the picture
     // is out of date (RenderPending).

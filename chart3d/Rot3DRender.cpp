@@ -122,6 +122,14 @@ TRot3DChart::TChangedRects TRot3DChart::TakeChangedRects()
     return std::exchange(FChanged, TChangedRects{});
 }
 
+TRect TRot3DChart::TakeChangedBounds()
+{
+    TRect Bounds;
+    for (const TRect& R : TakeChangedRects())
+        Bounds = Raster::Union(Bounds, R);
+    return Bounds;
+}
+
 int TRot3DChart::NearCorner() const
 {
     const TProjection P = Projection();

@@ -4,7 +4,6 @@
 
 #include "platform/EventGuard.h"
 #include "platform/gui/QtImage.h"
-#include "platform/gui/Raster.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -40,11 +39,8 @@ void TRot3D::Paint()
         return;
     }
     RenderBitmap();
-    // Only what changed: the rest of the window shows the same pixels already. One rectangle
-    // around the parts: Qt copies a region of several far more slowly than their bounds.
-    TRect Changed;
-    for (const TRect& R : TakeChangedRects())
-        Changed = Raster::Union(Changed, R);
+    // Only what changed: the rest of the window shows the same pixels already.
+    const TRect Changed = TakeChangedBounds();
     repaint(Changed.Left, Changed.Top, Changed.Width(), Changed.Height());
 }
 

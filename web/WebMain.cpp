@@ -26,6 +26,7 @@ TWebDemonClient* Link = nullptr;
 std::string State;
 std::string Failure;
 int FrameTop = 0;
+std::array<int, 4> FrameChanged{}; // left, top, right, bottom in the frame's own pixels
 
 // Call's result, or a value-initialised one when there is no page or Call failed.
 template <class TCall> auto Guarded(TCall&& Call) -> decltype(Call())
@@ -202,6 +203,8 @@ EMSCRIPTEN_KEEPALIVE const void* mondel_frame()
     return Guarded([] {
         const TWebMondel::TFrame Frame = Page->Frame();
         FrameTop = Frame.Top;
+        FrameChanged = {Frame.Changed.Left, Frame.Changed.Top, Frame.Changed.Right,
+                        Frame.Changed.Bottom};
         return static_cast<const void*>(Frame.Image.Bits());
     });
 }
@@ -209,6 +212,13 @@ EMSCRIPTEN_KEEPALIVE const void* mondel_frame()
 EMSCRIPTEN_KEEPALIVE int mondel_frame_top()
 {
     return FrameTop;
+}
+
+// The part of the last mondel_frame() that changed: four ints, left, top, right (exclusive) and
+// bottom (exclusive) in the frame's own pixels; only that part needs to reach the canvas.
+EMSCRIPTEN_KEEPALIVE const int* mondel_frame_changed()
+{
+    return FrameChanged.data();
 }
 
 // The page's state as JSON in UTF-8, for the accessible elements; valid until the next call.

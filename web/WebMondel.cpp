@@ -274,12 +274,16 @@ const TImage& TWebMondel::Picture()
 // copying it into the whole one first.
 TWebMondel::TFrame TWebMondel::Frame()
 {
-    if (FDirty || FAboutOpen || !FChart.Stale)
-        return {Picture(), 0};
+    if (FDirty || FAboutOpen || !FChart.Stale) {
+        const TImage& Whole = Picture();
+        return {Whole, 0, {0, 0, Whole.Width(), Whole.Height()}};
+    }
     FChart.RenderBitmap();
     FChart.Stale = false;
     FChartUnshown = true;
-    return {FChart.Bitmap().Image(), weblayout::Chart.Top};
+    // What changed since the chart was last shown lies inside what changed since it was last
+    // taken here: a whole picture shown in between covers the chart too.
+    return {FChart.Bitmap().Image(), weblayout::Chart.Top, FChart.TakeChangedBounds()};
 }
 
 // The controls around the chart are drawn only when they changed, and the About box over every

@@ -64,6 +64,7 @@ public:
     struct TFrame {
         const TImage& Image;
         int Top;
+        TRect Changed; // the part of Image that differs from what the page shows
     };
     TFrame Frame();
     // Draws the whole picture again at the next Picture, as after a change of the text engine.

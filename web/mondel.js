@@ -91,7 +91,7 @@
   }
 
   // What the module drew anew: the whole picture (the canvas's size), or during a drag the
-  // chart's rows alone.
+  // chart's rows alone, of which only the part that changed is copied.
   let shown = false;
   function draw() {
     const pixels = mondel._mondel_frame();
@@ -100,7 +100,9 @@
     const top = mondel._mondel_frame_top();
     const rows = canvas.height - top;
     const rgba = new Uint8ClampedArray(mondel.HEAPU8.buffer, pixels, canvas.width * rows * 4);
-    context.putImageData(new ImageData(rgba, canvas.width, rows), 0, top);
+    const changed = new Int32Array(mondel.HEAPU8.buffer, mondel._mondel_frame_changed(), 4);
+    context.putImageData(new ImageData(rgba, canvas.width, rows), 0, top, changed[0], changed[1],
+                         changed[2] - changed[0], changed[3] - changed[1]);
     if (!shown)
       performance.mark("mondel-first-picture");
     shown = true;

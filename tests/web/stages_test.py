@@ -136,16 +136,33 @@ def compare_and_reset():
         check(enabled(page, "next") and not enabled(page, "compare"), "Reset re-enables Next")
 
 
+def next_frame(page):
+    page.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+
+
 def drag_and_zoom():
     with Server(web_dir()) as server, Browser() as browser:
         page = started(server, browser)
         x, y = CHART_MIDDLE
         page.drag((x, y), (x + 40, y - 30))
         # The accessible state follows a drag when it ends, at the next frame.
-        page.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+        next_frame(page)
         turned = state(page)["viewAngles"]
         check(turned[2] != 60, "a drag to the right turns about the vertical: %s" % turned)
         check(turned[0] != 110, "an upward drag turns about X too: %s" % turned)
+        # While the button is down each move copies only what changed; the canvas must still
+        # show what a whole new picture shows.
+        page.mouse("mousePressed", x, y)
+        for step in range(1, 6):
+            page.mouse("mouseMoved", x - 12 * step, y + 7 * step, held=True)
+            next_frame(page)
+        dragging = page.canvas_pixels()
+        page.evaluate("mondelPage.module._mondel_draw_text(1), mondelPage.draw()")
+        check(page.canvas_pixels() == dragging,
+              "during a drag the canvas shows what a whole new picture shows")
+        page.mouse("mouseReleased", x - 60, y + 35)
+        next_frame(page)
+        turned = state(page)["viewAngles"]
         for key, angles in (("ArrowRight", [turned[0], 170, turned[2] - 5]),
                             ("ArrowDown", [turned[0] + 5, 170, turned[2] - 5])):
             page.press(key)
