@@ -17,7 +17,10 @@ std::string TEntity::GetTitle()
     return Title;
 }
 
-void TEntity::Refresh()
+// The component's class belongs to the library above this one, which a program of messages
+// alone (the web page's) does not link. The call is virtual and needs nothing from there, but
+// the sanitizer build's check of the object's type would need that class's type information.
+__attribute__((no_sanitize("vptr"))) void TEntity::Refresh()
 {
     if (!Demon)
         return;
