@@ -7,16 +7,12 @@
 #include "platform/EventGuard.h"
 #include "platform/OsServices.h"
 #include "platform/gui/QtImage.h"
-#include "platform/gui/SystemColors.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -32,51 +28,6 @@ std::string ExtensionOf(const std::string& Path)
 {
     const std::size_t At = Path.find_last_of(".\\/:");
     return At == std::string::npos || Path[At] != '.' ? std::string() : Path.substr(At);
-}
-
-void AddWrapped(const TCanvas& C, std::string_view Paragraph, int Width,
-                std::vector<std::string>& Lines)
-{
-    std::string Line;
-    std::size_t At = 0;
-    while (At <= Paragraph.size()) {
-        std::size_t End = Paragraph.find(' ', At);
-        if (End == std::string_view::npos)
-            End = Paragraph.size();
-        const std::string_view Word = Paragraph.substr(At, End - At);
-        const std::string Joined =
-            Line.empty() ? std::string(Word) : Line + ' ' + std::string(Word);
-        if (!Line.empty() && C.TextWidth(Joined) > Width) {
-            Lines.push_back(Line);
-            Line = std::string(Word);
-        } else {
-            Line = Joined;
-        }
-        At = End + 1;
-    }
-    Lines.push_back(Line);
-}
-
-// The caption's lines: broken at line breaks and, with WordWrap, between words that would
-// run past Width (a word wider than Width keeps a line of its own).
-std::vector<std::string> LinesOf(const TCanvas& C, const std::string& Text, int Width, bool Wrap)
-{
-    std::vector<std::string> Lines;
-    std::size_t At = 0;
-    while (true) {
-        const std::size_t End = Text.find('\n', At);
-        std::string_view Paragraph(Text.data() + At,
-                                   (End == std::string::npos ? Text.size() : End) - At);
-        if (!Paragraph.empty() && Paragraph.back() == '\r')
-            Paragraph.remove_suffix(1);
-        if (Wrap)
-            AddWrapped(C, Paragraph, Width, Lines);
-        else
-            Lines.emplace_back(Paragraph);
-        if (End == std::string::npos)
-            return Lines;
-        At = End + 1;
-    }
 }
 
 // Shows the busy cursor on a widget for as long as it lives.
@@ -109,8 +60,7 @@ private:
 } // namespace
 
 TUrlLab::TUrlLab(TComponent* AOwner, QWidget* Parent)
-    : QWidget(Parent), TComponent(AOwner), ShellCall(os::ShellExecuteFile), FFontActive(FFont),
-      FNormalFont(FFont)
+    : QWidget(Parent), TComponent(AOwner), ShellCall(os::ShellExecuteFile), FNormalFont(FFont)
 {
     InstallUrlLabAccessibility();
 }
@@ -147,9 +97,19 @@ void TUrlLab::SetColor(TColor Value)
     StoreAndApply(FColor, Value, [this] { update(); });
 }
 
+Qt::Alignment TUrlLab::Alignment() const
+{
+    return FAlignment == taRightJustify ? Qt::AlignRight
+           : FAlignment == taCenter     ? Qt::AlignHCenter
+                                        : Qt::AlignLeft;
+}
+
 void TUrlLab::SetAlignment(Qt::Alignment Value)
 {
-    StoreAndApply(FAlignment, Value & Qt::AlignHorizontal_Mask, [this] { update(); });
+    const TAlignment Stored = Value & Qt::AlignRight     ? taRightJustify
+                              : Value & Qt::AlignHCenter ? taCenter
+                                                         : taLeftJustify;
+    StoreAndApply(FAlignment, Stored, [this] { update(); });
 }
 
 void TUrlLab::SetWordWrap(bool Value)
@@ -183,14 +143,8 @@ void TUrlLab::AdjustSize()
 {
     if (!FAutoSize)
         return;
-    TCanvas& C = FBitmap.Canvas();
-    C.Font = FFont;
-    const std::vector<std::string> Lines = LinesOf(C, FCaption, width(), FWordWrap);
-    int Widest = 0;
-    for (const std::string& Line : Lines)
-        Widest = std::max(Widest, C.TextWidth(Line));
-    const int Height = static_cast<int>(Lines.size()) * C.TextHeight("");
-    resize(FWordWrap ? width() : Widest, Height); // a wrapped label keeps its width
+    const TPoint Size = CaptionExtent();
+    resize(Size.X, Size.Y);
 }
 
 void TUrlLab::Click()
@@ -223,31 +177,7 @@ void TUrlLab::StartProgram()
 
 const TBitmap& TUrlLab::Render()
 {
-    const int W = width(), H = height();
-    FBitmap.SetSize(W, H);
-    TCanvas& C = FBitmap.Canvas();
-    C.Brush = {FColor, bsSolid};
-    C.FillRect({0, 0, W, H});
-    C.Font = FFont;
-    // The fixed link colours give way where a desktop palette makes them hard to read.
-    C.Font.Color = ReadableOn(FFont.Color, FColor, ReadableOn(clHotLight, FColor, clBtnText));
-    C.Brush.Style = bsClear;
-    int Y = 0;
-    for (const std::string& Line : LinesOf(C, FCaption, W, FWordWrap)) {
-        const int TW = C.TextWidth(Line);
-        const int X = FAlignment & Qt::AlignRight     ? W - TW
-                      : FAlignment & Qt::AlignHCenter ? (W - TW) / 2
-                                                      : 0;
-        if (isEnabled()) {
-            C.TextOut(X, Y, Line);
-        } else { // engraved, as disabled texts are
-            C.Font.Color = clBtnHighlight;
-            C.TextOut(X + 1, Y + 1, Line);
-            C.Font.Color = clBtnShadow;
-            C.TextOut(X, Y, Line);
-        }
-        Y += C.TextHeight(Line);
-    }
+    RenderInto(FBitmap);
     return FBitmap;
 }
 

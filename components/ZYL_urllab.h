@@ -5,6 +5,7 @@
 // Hiding the label ends its hover look, since no leave follows when its window closes under
 // the mouse.
 
+#include "components/UrlLabCore.h"
 #include "platform/Component.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/CodePage.h"
@@ -15,7 +16,7 @@
 #include <functional>
 #include <string>
 
-class TUrlLab : public QWidget, public TComponent {
+class TUrlLab : public QWidget, public TComponent, public TUrlLabCore {
     Q_OBJECT
     Q_PROPERTY(QString URL READ URLQt WRITE SetURLQt)
     Q_PROPERTY(QString TaskParams READ TaskParamsQt WRITE SetTaskParamsQt)
@@ -33,22 +34,15 @@ public:
     void SetURL(std::string_view Value);
     const std::string& TaskParams() const { return FTaskParams; }
     void SetTaskParams(std::string_view Value);
-    const std::string& Caption() const { return FCaption; }
     void SetCaption(std::string_view Value);
 
-    const TFont& Font() const { return FFont; }
     void SetFont(const TFont& Value);
-    const TFont& FontActive() const { return FFontActive; }
     void SetFontActive(const TFont& Value);
 
-    TColor Color() const { return FColor; }
     void SetColor(TColor Value);
-    Qt::Alignment Alignment() const { return FAlignment; }
+    Qt::Alignment Alignment() const;
     void SetAlignment(Qt::Alignment Value); // left, right or centred
-    bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
-    // When set, the label takes the size of its caption.
-    bool AutoSize() const { return FAutoSize; }
     void SetAutoSize(bool Value);
 
     TNotifyEvent OnClick;
@@ -63,6 +57,10 @@ public:
 
     // Draws the label as it looks now into its bitmap, window or not.
     const TBitmap& Render();
+
+    int ClientWidth() const override { return width(); }
+    int ClientHeight() const override { return height(); }
+    bool ControlEnabled() const override { return isEnabled(); }
 
 protected:
     void enterEvent(QEnterEvent* Event) override;
@@ -88,14 +86,7 @@ private:
 
     std::string FURL;
     std::string FTaskParams;
-    std::string FCaption;
-    TFont FFont;
-    TFont FFontActive;
     TFont FNormalFont;
-    TColor FColor = clBtnFace;
-    Qt::Alignment FAlignment = Qt::AlignLeft;
-    bool FWordWrap = false;
-    bool FAutoSize = true;
     bool FPressed = false;
     bool FHovered = false; // showing FontActive
     TBitmap FBitmap;

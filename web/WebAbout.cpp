@@ -2,6 +2,7 @@
 
 #include "app/AboutTexts.h"
 #include "common/StrUtils.h"
+#include "components/UrlLabCore.h"
 #include "localization/Lexicor2000.h"
 #include "platform/gui/Canvas.h"
 #include "web/WebLayout.h"
@@ -45,6 +46,20 @@ TRect Offset(const TRect& R, const TRect& Panel)
 {
     return {R.Left + Panel.Left, R.Top + Panel.Top, R.Right + Panel.Left, R.Bottom + Panel.Top};
 }
+
+// A link of the box, set up as the desktop box sets up its links: a fixed size, the caption
+// in bold blue Courier New.
+class TAboutLink : public TUrlLabCore {
+public:
+    TAboutLink(const TRect& Bounds, std::string_view Caption)
+    {
+        SetClientSize(Bounds.Width(), Bounds.Height());
+        FAutoSize = false;
+        FCaption = Caption;
+        FFont = FontOf("Courier New", 13, clBlue, fsBold);
+        FFontActive = FontOf("Courier New", 13, clRed, fsBold | fsUnderline);
+    }
+};
 
 // A translated design caption: the text after the "LX_" prefix is the key.
 std::string Translated(TLexicor2000& Translator, std::string_view Caption)
@@ -102,8 +117,10 @@ void TWebAbout::Paint(TCanvas& C) const
     C.Font = FontOf("Arial", 13, clMaroon);
     Label(C, {8, 152, 537, 217}, FDescription, TAlign::Centre, true);
 
-    C.Font = FontOf("Courier New", 13, clBlue, fsBold);
-    for (const TWebLink& Link : FLinks)
-        C.TextRect(Link.Bounds, Link.Bounds.Left, Link.Bounds.Top, Link.Caption);
+    TBitmap Picture;
+    for (const TWebLink& Link : FLinks) {
+        TAboutLink(Link.Bounds, Link.Caption).RenderInto(Picture);
+        C.Draw(Link.Bounds.Left, Link.Bounds.Top, Picture);
+    }
     PaintBitButton(C, InAbout(AboutOK), TWebGlyph::OK, FOK);
 }

@@ -276,3 +276,81 @@ TEST_F(UrlLabFixture, AlignmentWrapAndAutoSize)
     EXPECT_GT(Wrapped.Bottom, Probe.Canvas().TextHeight("")); // more than one line
     EXPECT_LE(Wrapped.Right, 90);
 }
+
+namespace {
+
+// One look of a label, given to the widget through its setters and to the core directly.
+struct TLook {
+    const char* Caption;
+    TColor Ink, Background;
+    Qt::Alignment QtAlign;
+    TAlignment Align;
+    bool Wrap, AutoSize, Enabled;
+    int Width, Height; // the widget's size without AutoSize
+};
+
+class TPlainLab : public TUrlLabCore {
+public:
+    TPlainLab(const TLook& L, int Width, int Height) : FEnabled(L.Enabled)
+    {
+        SetClientSize(Width, Height);
+        FCaption = L.Caption;
+        FFont = CourierBold(L.Ink);
+        FColor = L.Background;
+        FAlignment = L.Align;
+        FWordWrap = L.Wrap;
+        FAutoSize = L.AutoSize;
+    }
+    bool ControlEnabled() const override { return FEnabled; }
+
+private:
+    bool FEnabled;
+};
+
+} // namespace
+
+// The widget adds only its window to the core: the same look gives the same size and pixels.
+TEST(UrlLabCore, TheWidgetDrawsWhatItsCoreDraws)
+{
+    const TLook Looks[] = {
+        {"ZYL Component Suite", clBlue, clBtnFace, Qt::AlignLeft, taLeftJustify, false, false,
+         true, 369, 16},
+        {"Simulora", clBlack, clWhite, Qt::AlignRight, taRightJustify, false, false, true, 200, 40},
+        {"Simulora", clBlack, clWhite, Qt::AlignHCenter, taCenter, false, false, true, 201, 20},
+        {"ZYL Component Suite", clMaroon, clWhite, Qt::AlignHCenter, taCenter, true, false, true,
+         90, 60},
+        {"two\r\nlines & more", clBlue, clBtnFace, Qt::AlignLeft, taLeftJustify, false, true,
+         true, 0, 0},
+        {"wrapped and sized by its caption", clBlue, clBtnFace, Qt::AlignRight, taRightJustify,
+         true, true, true, 80, 0},
+        {"yellow on white falls back", clYellow, clWhite, Qt::AlignLeft, taLeftJustify, false,
+         false, true, 300, 16},
+        {"engraved\nwhen disabled", clBlue, clBtnFace, Qt::AlignLeft, taLeftJustify, false, true,
+         false, 0, 0},
+    };
+    for (const TLook& L : Looks) {
+        SCOPED_TRACE(L.Caption);
+        TUrlLab Lab;
+        Lab.SetAutoSize(false);
+        Lab.resize(L.Width, L.Height);
+        Lab.SetFont(CourierBold(L.Ink));
+        Lab.SetColor(L.Background);
+        Lab.SetAlignment(L.QtAlign);
+        Lab.SetWordWrap(L.Wrap);
+        Lab.SetCaption(L.Caption);
+        Lab.SetAutoSize(L.AutoSize);
+        Lab.setEnabled(L.Enabled);
+
+        TPlainLab Core(L, L.Width, L.Height);
+        if (L.AutoSize) {
+            const TPoint Size = Core.CaptionExtent();
+            Core.SetClientSize(Size.X, Size.Y);
+        }
+        EXPECT_EQ(Lab.width(), Core.ClientWidth());
+        EXPECT_EQ(Lab.height(), Core.ClientHeight());
+        TBitmap Picture;
+        Core.RenderInto(Picture);
+        EXPECT_TRUE(Lab.Render().Image() == Picture.Image());
+        EXPECT_EQ(Lab.Alignment(), L.QtAlign);
+    }
+}
