@@ -7,8 +7,8 @@ set -uo pipefail
 source "$(dirname "$0")/scripts/lib.sh"
 source "$MONDEL_ROOT/scripts/sanitizers.sh"
 
-echo "The whole run takes 10 to 15 minutes on a 4-core machine, most of it in the"
-echo "Windows cross build, the fuzz runs (30 s per target) and the sanitizer build."
+echo "The whole run takes about 25 minutes on a 2-core machine (7 on 13 cores), package"
+echo "installs aside; most of it is the four builds (native, WebAssembly, Windows, sanitizer)."
 ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
     "${WINE_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}" || exit 1
 configure_and_build || exit 1
