@@ -13,19 +13,6 @@ TFrmAbout* FrmAbout = nullptr;
 
 namespace {
 
-constexpr const char* LinkFace = "Courier New";
-constexpr int LinkHeight = 13;
-
-TFont FontOf(const char* Name, int PixelHeight, TColor Color, TFontStyles Style = 0)
-{
-    TFont Font;
-    Font.Name = Name;
-    Font.SetHeight(-PixelHeight);
-    Font.Color = Color;
-    Font.Style = Style;
-    return Font;
-}
-
 TLabel* MakeLabel(TFrmAbout* Form, QWidget* Parent, const char* Name, QRect Bounds,
                   TAlignment Alignment, const QString& Caption)
 {
@@ -46,8 +33,8 @@ TUrlLab* MakeLink(TFrmAbout* Form, QWidget* Parent, const char* Name, QRect Boun
     Link->setGeometry(Bounds);
     Link->SetCaption(Caption);
     Link->SetURL(URL);
-    Link->SetFont(FontOf(LinkFace, LinkHeight, clBlue, fsBold));
-    Link->SetFontActive(FontOf(LinkFace, LinkHeight, clRed, fsBold | fsUnderline));
+    Link->SetFont(AboutLinkFont());
+    Link->SetFontActive(AboutLinkActiveFont());
     return Link;
 }
 

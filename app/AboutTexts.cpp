@@ -14,3 +14,13 @@ TAboutTexts AboutTextsFor(const std::string& Language)
             "and is used in various electronic textbooks. The software is based "
             "on the \"ZYL Component Suite\"."};
 }
+
+TFont AboutLinkFont()
+{
+    return FontOf("Courier New", 13, clBlue, fsBold);
+}
+
+TFont AboutLinkActiveFont()
+{
+    return FontOf("Courier New", 13, clRed, fsBold | fsUnderline);
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The fixed texts of the About box in its two languages (Windows-1252), and its fixed links.
 
+#include "platform/gui/Canvas.h"
+
 #include <string>
 
 struct TAboutTexts {
@@ -20,3 +22,7 @@ inline constexpr const char* SuiteCaption = "ZYL Component Suite";
 inline constexpr const char* SuiteURL = "http://www.example.org/zyl-component-suite/";
 inline constexpr const char* SimulationsCaption = "Simulora";
 inline constexpr const char* SimulationsURL = "http://www.example.org/simulora/";
+
+// The links' look: bold blue Courier New, red and underlined under the mouse.
+TFont AboutLinkFont();
+TFont AboutLinkActiveFont();

@@ -35,15 +35,6 @@ namespace {
 
 constexpr double DesignZoom = TWalkthrough::DesignZoom;
 
-TFont FontOf(const char* Name, int PixelHeight, TColor Color = clBlack)
-{
-    TFont Font;
-    Font.Name = Name;
-    Font.SetHeight(-PixelHeight);
-    Font.Color = Color;
-    return Font;
-}
-
 TSpeedButton* MakeButton(TFrmMondel* Form, TPanel* Panel, const char* Name, QRect Bounds,
                          const char* Caption, const QPixmap& Glyph)
 {
@@ -69,7 +60,7 @@ TFrmMondel::TFrmMondel(TComponent* AOwner, TDemonApplication App)
     SetConstraints({600, 550});
     Position = poScreenCenter;
     KeyPreview = true;
-    setFont(MakeQFont(FontOf("MS Sans Serif", 13)));
+    setFont(MakeQFont(FontOf("MS Sans Serif", 13, clBlack)));
     setWindowIcon(AppIcon());
     CreateComponents(std::move(App));
     ConnectEvents();
@@ -97,7 +88,7 @@ void TFrmMondel::CreateComponents(TDemonApplication App)
     NameComponent(*NIOZoom, "NIOZoom");
     NIOZoom->setGeometry(423, 24, 155, 35);
     Panel1->PlaceControl(NIOZoom, alNone, akTop | akRight);
-    NIOZoom->SetFont(FontOf("MS Sans Serif", 13));
+    NIOZoom->SetFont(FontOf("MS Sans Serif", 13, clBlack));
     NIOZoom->SetLeftText("LX_Zoom");
     NIOZoom->SetLeftSpace(65);
     NIOZoom->SetTextBoxWidth(65);

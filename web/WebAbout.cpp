@@ -13,16 +13,6 @@ namespace {
 
 using namespace weblayout;
 
-TFont FontOf(const char* Name, int PixelHeight, TColor Color, TFontStyles Style = 0)
-{
-    TFont Font;
-    Font.Name = Name;
-    Font.SetHeight(-PixelHeight);
-    Font.Color = Color;
-    Font.Style = Style;
-    return Font;
-}
-
 // A label of the box: Text in Bounds (client coordinates), aligned, wrapped when asked.
 enum class TAlign { Left, Centre, Right };
 void Label(TCanvas& C, const TRect& Bounds, const std::string& Text, TAlign Align, bool Wrap)
@@ -48,7 +38,7 @@ TRect Offset(const TRect& R, const TRect& Panel)
 }
 
 // A link of the box, set up as the desktop box sets up its links: a fixed size, the caption
-// in bold blue Courier New.
+// in the About box's link fonts.
 class TAboutLink : public TUrlLabCore {
 public:
     TAboutLink(const TRect& Bounds, std::string_view Caption)
@@ -56,8 +46,8 @@ public:
         SetClientSize(Bounds.Width(), Bounds.Height());
         FAutoSize = false;
         FCaption = Caption;
-        FFont = FontOf("Courier New", 13, clBlue, fsBold);
-        FFontActive = FontOf("Courier New", 13, clRed, fsBold | fsUnderline);
+        FFont = AboutLinkFont();
+        FFontActive = AboutLinkActiveFont();
     }
 };
 

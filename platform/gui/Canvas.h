@@ -63,6 +63,10 @@ private:
     int FHeight = -11; // 8 points at 96 pixels per inch
 };
 
+// The font Name at a character height of PixelHeight pixels (as GDI's negative heights), in
+// Color and Style.
+TFont FontOf(std::string Name, int PixelHeight, TColor Color, TFontStyles Style = 0);
+
 // The screen's resolution used for point sizes (96 unless the platform reports another).
 int ScreenPixelsPerInch();
 

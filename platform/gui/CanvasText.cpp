@@ -6,6 +6,7 @@
 #include "platform/gui/TextEngine.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -31,6 +32,16 @@ int TFont::Size() const
 void TFont::SetSize(int Points)
 {
     FHeight = -MulDiv(Points, ScreenPixelsPerInch(), 72);
+}
+
+TFont FontOf(std::string Name, int PixelHeight, TColor Color, TFontStyles Style)
+{
+    TFont Font;
+    Font.Name = std::move(Name);
+    Font.SetHeight(-PixelHeight);
+    Font.Color = Color;
+    Font.Style = Style;
+    return Font;
 }
 
 int TCanvas::TextWidth(std::string_view Text) const
