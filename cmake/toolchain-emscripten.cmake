@@ -10,9 +10,11 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${MONDEL_NODE} --no-experimental-fetch)
 
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
-# Without -fexceptions this emscripten turns every throw into an abort that no catch sees.
+# Without exceptions this emscripten turns every throw into an abort that no catch sees. They are
+# WebAssembly's own (node and Chromium have them): the JavaScript-emulated ones of -fexceptions
+# send every call that may throw through a JavaScript trampoline, at start-up and in every frame.
 # (The link gets the compile flags too.)
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-sALLOW_MEMORY_GROWTH=1")
 # -O2, as the native build (CMake's own release flags would add -O3).
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of the release build")
