@@ -43,9 +43,17 @@
            now.getMilliseconds();
   }
 
+  // The module compiled as the page began (index.html) is instantiated here.
+  function instantiateWasm(imports, receive) {
+    window.mondelCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports))
+      .then((instance) => receive(instance))
+      .catch((error) => console.error("mondel: the module did not load: " + error));
+    return {};
+  }
   // The host link (hostlink.js) carries the conversation with an embedding e-textbook page.
   const [{ lang, bytes }, mondel] = await Promise.all([
-    translation(), MondelModule({ mondelHostLink: MondelHostLink.fromPage(window) })]);
+    translation(),
+    MondelModule({ mondelHostLink: MondelHostLink.fromPage(window), instantiateWasm })]);
   document.documentElement.lang = lang;
 
   function state() {
@@ -104,14 +112,13 @@
     context.putImageData(new ImageData(rgba, canvas.width, rows), 0, top, changed[0], changed[1],
                          changed[2] - changed[0], changed[3] - changed[1]);
     if (!shown)
-      performance.mark("mondel-first-picture");
+      performance.mark("mondel-first-picture"); // for performance tools: the picture is there
     shown = true;
   }
 
   let drawn = null;
-  // The picture first, then the accessible elements in step with it.
-  function update() {
-    draw();
+  // The accessible elements in step with the picture drawn last.
+  function follow() {
     const now = state();
     if (now.failure)
       console.error("mondel: " + now.failure);
@@ -151,6 +158,12 @@
     else if (!now.about && wasOpen)
       buttons[now.buttons[1].enabled ? 1 : 4].focus();
     drawn = now;
+  }
+
+  // The picture first, then the accessible elements in step with it.
+  function update() {
+    draw();
+    follow();
   }
 
   // After an action the next frame shows its picture; the accessible elements follow too
@@ -235,7 +248,10 @@
   // the host ends it; the view's one spin step follows the form's start.
   let spinning = false;
   mondel.mondelChanged = function () {
-    update(); // at once: the first picture should not wait for the next frame
+    // The picture at once; the elements once it is on the screen, so that building them does
+    // not hold it back.
+    draw();
+    requestAnimationFrame(() => window.setTimeout(follow, 0));
     if (!spinning) {
       spinning = true;
       window.setTimeout(() => run(() => mondel._mondel_spin()), 50);

@@ -1,6 +1,8 @@
 """Web page benchmarks in headless Chromium, each beside its floor from the same run:
 - the module and its script, gzip-compressed: at most 250 KB;
-- the first picture after navigation: at most 2x a blank page's first paint;
+- the first picture after navigation: at most 2x a blank page's first paint, both the
+  browser's own first contentful paint (the picture is the first thing the page shows, which
+  the page's mark of the moment it put the picture on the canvas confirms);
 - one rotation frame (a move with the button held, the picture drawn and copied to the canvas):
   at most 3x the desktop's rotation step with its copy to the window (bench_frame MoveStep/200).
 
@@ -19,7 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tests", "web"))
 from cdp import Browser, Server  # noqa: E402
 
-RUNS = 5
+RUNS = 9
 
 
 def report(name, value, unit, floor, limit):
@@ -36,6 +38,20 @@ def module_size(web_dir):
     return total / 1024
 
 
+def first_paint(browser, url, picture_mark=None):
+    page = browser.new_page()
+    page.goto(url)
+    painted = page.wait_for(
+        "(performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime")
+    if picture_mark:
+        put = page.wait_for("(performance.getEntriesByName('%s')[0] || {}).startTime"
+                            % picture_mark)
+        if painted < put:
+            sys.exit("the page painted something before its picture (%.1f ms, picture at %.1f "
+                     "ms): its first paint does not measure the picture" % (painted, put))
+    return painted
+
+
 def first_paints(web_dir, browser):
     with tempfile.TemporaryDirectory() as blank_dir:
         with open(os.path.join(blank_dir, "blank.html"), "w") as f:
@@ -43,14 +59,9 @@ def first_paints(web_dir, browser):
         with Server(web_dir) as server, Server(blank_dir) as blank:
             pages, blanks = [], []
             for _ in range(RUNS):
-                page = browser.new_page()
-                page.goto(blank.url("blank.html"))
-                blanks.append(page.wait_for(
-                    "(performance.getEntriesByName('first-contentful-paint')[0] || {}).startTime"))
-                page = browser.new_page()
-                page.goto(server.url("index.html?seed=7"))
-                pages.append(page.wait_for(
-                    "(performance.getEntriesByName('mondel-first-picture')[0] || {}).startTime"))
+                blanks.append(first_paint(browser, blank.url("blank.html")))
+                pages.append(first_paint(browser, server.url("index.html?seed=7"),
+                                         "mondel-first-picture"))
             return statistics.median(pages), statistics.median(blanks)
 
 
