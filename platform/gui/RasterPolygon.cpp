@@ -28,4 +28,17 @@ bool MakePolygonEdge(TPoint A, TPoint B, int FirstRow, TPolygonEdge& Edge)
     return true;
 }
 
+std::size_t MakePolygonEdges(std::span<const TPoint> Points, const TRect& Clip,
+                             TPolygonEdge* Edges)
+{
+    const std::size_t N = Points.size();
+    std::size_t Count = 0;
+    for (std::size_t I = 0; I < N; ++I)
+        if (MakePolygonEdge(Points[I], Points[I + 1 == N ? 0 : I + 1], Clip.Top, Edges[Count]))
+            Count += Edges[Count].Top < Clip.Bottom ? 1 : 0;
+    std::sort(Edges, Edges + Count,
+              [](const TPolygonEdge& A, const TPolygonEdge& B) { return A.Top < B.Top; });
+    return Count;
+}
+
 } // namespace Raster

@@ -45,6 +45,12 @@ struct TPolygonEdge {
 // horizontal or ends above FirstRow.
 bool MakePolygonEdge(TPoint A, TPoint B, int FirstRow, TPolygonEdge& Edge);
 
+// The edges of the closed polygon Points that cross the rows of Clip, into Edges (room for one
+// per point), by first row, so the active edges are always a prefix minus those that ended;
+// returns how many. Out of line: one sort serves every kind of fill.
+std::size_t MakePolygonEdges(std::span<const TPoint> Points, const TRect& Clip,
+                             TPolygonEdge* Edges);
+
 // Storage for a few items on the stack and more on the heap, so small polygons allocate nothing.
 template <class T, std::size_t N> class TSmallBuffer {
 public:
@@ -75,15 +81,9 @@ template <class F> void FillPolygon(std::span<const TPoint> Points, const TRect&
     TSmallBuffer<std::int64_t, 8> Crossings(N);
     TPolygonEdge* const Edges = Table.Data();
     std::int64_t* const Xs = Crossings.Data();
-    std::size_t Count = 0;
-    for (std::size_t I = 0; I < N; ++I)
-        if (MakePolygonEdge(Points[I], Points[I + 1 == N ? 0 : I + 1], Clip.Top, Edges[Count]))
-            Count += Edges[Count].Top < Clip.Bottom ? 1 : 0;
+    const std::size_t Count = MakePolygonEdges(Points, Clip, Edges);
     if (Count < 2)
         return;
-    // By first row, so the active edges are always a prefix minus those that ended.
-    std::sort(Edges, Edges + Count,
-              [](const TPolygonEdge& A, const TPolygonEdge& B) { return A.Top < B.Top; });
     int Bottom = Clip.Top;
     for (std::size_t K = 0; K < Count; ++K)
         Bottom = std::max(Bottom, std::min(Edges[K].Bottom, Clip.Bottom));
