@@ -4,7 +4,7 @@
 #include "localization/ItlChunkReader.h"
 
 #include <algorithm>
-#include <iostream>
+#include <cstdio>
 
 TLexicor2000::TLexicor2000(std::string AppName, TComponent* AOwner)
     : TComponent(AOwner), FAppName(std::move(AppName))
@@ -20,7 +20,7 @@ TLexicor2000::~TLexicor2000()
         if (OnItlWriteError)
             OnItlWriteError(this, E.what());
         else
-            std::cerr << E.what() << '\n';
+            std::fprintf(stderr, "%s\n", E.what());
     }
 }
 
