@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tests", "web"))
 from cdp import Browser, Server  # noqa: E402
 
-RUNS = 9
+RUNS = 15
 
 
 def report(name, value, unit, floor, limit):
