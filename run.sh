@@ -10,9 +10,9 @@ source "$(dirname "$0")/scripts/lib.sh"
 if [ "${1:-}" = "--web" ]; then
     port=${2:-8000}
     ensure_packages cmake make python3 fonts-liberation googletest "${WEB_PACKAGES[@]}"
-    "$MONDEL_ROOT/scripts/wasm-build.sh" "$BUILD_DIR/wasm"
+    "$MONDEL_ROOT/scripts/wasm-build.sh"
     echo "Mondel in the browser: http://127.0.0.1:$port/ (Ctrl+C stops the server)"
-    exec python3 -m http.server --bind 127.0.0.1 --directory "$BUILD_DIR/wasm/page" "$port"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$MONDEL_ROOT/build-web/page" "$port"
 fi
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

@@ -22,7 +22,7 @@ stage() {
     echo "=== $name: $((SECONDS - started)) s"
 }
 # First, so the main suites' web cases find the module built.
-stage "Qt-free suites under WebAssembly" "$MONDEL_ROOT/scripts/wasm-tests.sh" "$BUILD_DIR/wasm"
+stage "Qt-free suites under WebAssembly" "$MONDEL_ROOT/scripts/wasm-tests.sh"
 stage "Windows backend under Wine" "$MONDEL_ROOT/scripts/wine-tests.sh" "$BUILD_DIR/win"
 stage "fuzz targets" "$MONDEL_ROOT/scripts/fuzz.sh"
 stage "sanitizer build" "$MONDEL_ROOT/scripts/sanitize.sh"

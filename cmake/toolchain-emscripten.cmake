@@ -1,5 +1,5 @@
 # WebAssembly build with Debian's emscripten (the emscripten package, 3.1.6):
-#   cmake -S . -B build/wasm -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-emscripten.cmake \
+#   cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-emscripten.cmake \
 #         -DCMAKE_BUILD_TYPE=Release -DMONDEL_GUI=OFF -DMONDEL_BENCH=OFF
 # The tests then run under node (ctest uses the emulator below); see scripts/wasm-tests.sh.
 

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds everything that needs no Qt as WebAssembly with Debian's emscripten into build/wasm.
+# Builds everything that needs no Qt as WebAssembly with Debian's emscripten into build-web/.
 #
-# Usage: scripts/wasm-build.sh [BUILD_DIR] (default: build/wasm)
+# Usage: scripts/wasm-build.sh [BUILD_DIR] (default: build-web)
 #
 # Installs nothing. Needs the Debian packages emscripten, node-acorn and libstb-dev, besides
 # cmake, make and googletest (whose sources are built with em++). Nothing is downloaded.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=${1:-$ROOT/build/wasm}
+BUILD=${1:-$ROOT/build-web}
 
 source "$ROOT/scripts/lib.sh"
 require_tools wasm-build "emscripten node-acorn libstb-dev googletest" \

@@ -4,11 +4,11 @@
 # translations and the host-link protocol, and whatever else builds without Qt. Their numbers
 # are compared bit for bit as in the native build.
 #
-# Usage: scripts/wasm-tests.sh [BUILD_DIR] (default: build/wasm)
+# Usage: scripts/wasm-tests.sh [BUILD_DIR] (default: build-web)
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=${1:-$ROOT/build/wasm}
+BUILD=${1:-$ROOT/build-web}
 
 "$ROOT/scripts/wasm-build.sh" "$BUILD"
 ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)"
