@@ -56,10 +56,15 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Server:
-    """Serves root on 127.0.0.1 at a free port from a thread; url(path) names a file."""
+    """Serves root on 127.0.0.1 at a free port from a thread; url(path) names a file. types
+    changes the content types of file name endings (".wasm": "application/octet-stream")."""
 
-    def __init__(self, root):
-        handler = functools.partial(_QuietHandler, directory=root)
+    def __init__(self, root, types=None):
+        kind = _QuietHandler
+        if types:
+            kind = type("_TypedHandler", (_QuietHandler,),
+                        {"extensions_map": {**_QuietHandler.extensions_map, **types}})
+        handler = functools.partial(kind, directory=root)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.origin = "http://127.0.0.1:%d" % self.httpd.server_address[1]
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)

@@ -257,6 +257,15 @@ def long_explanation_scrolls():
                       "the wheel at %d,%d %s the memo" % (x, y, "scrolls" if changes else "leaves"))
 
 
+def module_without_its_type():
+    """A server that does not call the module application/wasm still gets the page working."""
+    with Server(web_dir(), {".wasm": "application/octet-stream"}) as server, \
+            Browser() as browser:
+        page = started(server, browser)
+        page.click(*NEXT)
+        wait_stage(page, 1)
+
+
 def read_rgba(path):
     with open(path, "rb") as f:
         return f.read()
@@ -314,7 +323,7 @@ def compare_outside_glyphs(name, box, desktop, with_text, without, width, needs_
 
 CASES = {f.__name__: f for f in (walk_by_mouse, walk_by_keyboard, compare_and_reset,
                                  drag_and_zoom, about_box, german, exit, long_explanation_scrolls,
-                                 chart_pixels)}
+                                 module_without_its_type, chart_pixels)}
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES, sys.argv))
