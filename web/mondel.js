@@ -43,7 +43,8 @@
            now.getMilliseconds();
   }
 
-  // The module compiled as the page began (index.html) is instantiated here.
+  // The module compiled as the page began (index.html) is instantiated here. Where the page's
+  // policy refused that inline script, the loader fetches and compiles the module itself.
   function instantiateWasm(imports, receive) {
     window.mondelCompiled.then((compiled) => WebAssembly.instantiate(compiled, imports))
       .then((instance) => receive(instance))
@@ -51,9 +52,10 @@
     return {};
   }
   // The host link (hostlink.js) carries the conversation with an embedding e-textbook page.
-  const [{ lang, bytes }, mondel] = await Promise.all([
-    translation(),
-    MondelModule({ mondelHostLink: MondelHostLink.fromPage(window), instantiateWasm })]);
+  const options = { mondelHostLink: MondelHostLink.fromPage(window) };
+  if (window.mondelCompiled)
+    options.instantiateWasm = instantiateWasm;
+  const [{ lang, bytes }, mondel] = await Promise.all([translation(), MondelModule(options)]);
   document.documentElement.lang = lang;
 
   function state() {

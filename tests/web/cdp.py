@@ -45,6 +45,7 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".itl": "application/octet-stream"}
+    headers_sent = {}
 
     def log_message(self, *args):
         pass
@@ -52,18 +53,20 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # Every test sees the files as they are now.
         self.send_header("Cache-Control", "no-store")
+        for name, value in self.headers_sent.items():
+            self.send_header(name, value)
         super().end_headers()
 
 
 class Server:
     """Serves root on 127.0.0.1 at a free port from a thread; url(path) names a file. types
-    changes the content types of file name endings (".wasm": "application/octet-stream")."""
+    changes the content types of file name endings (".wasm": "application/octet-stream");
+    headers go with every answer."""
 
-    def __init__(self, root, types=None):
-        kind = _QuietHandler
-        if types:
-            kind = type("_TypedHandler", (_QuietHandler,),
-                        {"extensions_map": {**_QuietHandler.extensions_map, **types}})
+    def __init__(self, root, types=None, headers=None):
+        kind = type("_Handler", (_QuietHandler,),
+                    {"extensions_map": {**_QuietHandler.extensions_map, **(types or {})},
+                     "headers_sent": headers or {}})
         handler = functools.partial(kind, directory=root)
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.origin = "http://127.0.0.1:%d" % self.httpd.server_address[1]

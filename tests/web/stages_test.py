@@ -266,6 +266,17 @@ def module_without_its_type():
         wait_stage(page, 1)
 
 
+def strict_script_policy():
+    """Where the server allows only the page's own script files (no inline script), the page
+    still starts: the module then loads without the early compile."""
+    policy = {"Content-Security-Policy": "script-src 'self' 'wasm-unsafe-eval'"}
+    with Server(web_dir(), headers=policy) as server, Browser() as browser:
+        page = started(server, browser)
+        check(dom(page, "window.mondelCompiled === undefined"), "the inline script was refused")
+        page.click(*NEXT)
+        wait_stage(page, 1)
+
+
 def read_rgba(path):
     with open(path, "rb") as f:
         return f.read()
@@ -323,7 +334,7 @@ def compare_outside_glyphs(name, box, desktop, with_text, without, width, needs_
 
 CASES = {f.__name__: f for f in (walk_by_mouse, walk_by_keyboard, compare_and_reset,
                                  drag_and_zoom, about_box, german, exit, long_explanation_scrolls,
-                                 module_without_its_type, chart_pixels)}
+                                 module_without_its_type, strict_script_policy, chart_pixels)}
 
 if __name__ == "__main__":
     sys.exit(run_cases(CASES, sys.argv))
