@@ -46,6 +46,13 @@ function(mondel_test name)
   add_executable(${name} ${ARG_SOURCES})
   mondel_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # A suite's sources compile as one unit (GoogleTest and Qt are parsed and instantiated once
+  # instead of once per file), which halves the test build; a helper name two files of one suite
+  # share is a redefinition error, and such a file is taken out with SKIP_UNITY_BUILD_INCLUSION.
+  # Fixtures in anonymous namespaces are right in a .cpp, but GCC warns of them in any included
+  # file, and in a unity build every .cpp is one.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # Under node the tests read and write the build and source trees and see their environment
   # as native tests do. Their link skips binaryen's slower passes, which shrink the module but
   # leave the compiled code's results alone.
