@@ -47,8 +47,9 @@ function(mondel_test name)
   mondel_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   # A suite's sources compile as one unit (GoogleTest and Qt are parsed and instantiated once
-  # instead of once per file), which halves the test build; a helper name two files of one suite
-  # share is a redefinition error, and such a file is taken out with SKIP_UNITY_BUILD_INCLUSION.
+  # instead of once per file), which takes two fifths off the test build; a helper name two files
+  # of one suite share is a redefinition error, and such a file is taken out with
+  # SKIP_UNITY_BUILD_INCLUSION.
   # Fixtures in anonymous namespaces are right in a .cpp, but GCC warns of them in any included
   # file, and in a unity build every .cpp is one.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
