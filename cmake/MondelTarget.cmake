@@ -46,6 +46,14 @@ function(mondel_test name)
   add_executable(${name} ${ARG_SOURCES})
   mondel_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  # A suite's sources compile as one unit (GoogleTest and Qt are parsed and instantiated once
+  # instead of once per file), which takes two fifths off the test build; a helper name two files
+  # of one suite share is a redefinition error, and such a file is taken out with
+  # SKIP_UNITY_BUILD_INCLUSION.
+  # Fixtures in anonymous namespaces are right in a .cpp, but GCC warns of them in any included
+  # file, and in a unity build every .cpp is one.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   # Under node the tests read and write the build and source trees and see their environment
   # as native tests do. Their link skips binaryen's slower passes, which shrink the module but
   # leave the compiled code's results alone.
@@ -65,4 +73,71 @@ function(mondel_bench name)
   add_executable(${name} ${ARG_SOURCES})
   mondel_settings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()
+
+# Qt's widget headers are most of what a source on Qt Widgets compiles, so they are compiled once
+# into mondel_qt_headers and every target on Qt Widgets starts from that. Called once all targets
+# exist, as only then is it known which of them reach Qt Widgets through their libraries.
+function(mondel_share_qt_headers)
+  if(NOT TARGET Qt6::Widgets)
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/generated/QtHeaders.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled Qt headers' own source.\n")
+  add_library(mondel_qt_headers OBJECT ${source})
+  mondel_settings(mondel_qt_headers)
+  target_link_libraries(mondel_qt_headers PRIVATE Qt6::Widgets)
+  target_precompile_headers(mondel_qt_headers PRIVATE <QApplication> <QKeyEvent> <QPainter>
+                                                      <QString> <QWidget>)
+  mondel_targets_in(${PROJECT_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    mondel_reaches(${target} Qt6::Widgets reaches)
+    if(reaches AND NOT target STREQUAL mondel_qt_headers)
+      target_precompile_headers(${target} REUSE_FROM mondel_qt_headers)
+    endif()
+  endforeach()
+endfunction()
+
+# mondel_targets_in(dir out) : the compiled targets defined in dir and below.
+function(mondel_targets_in dir out)
+  get_property(found DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  set(compiled "")
+  foreach(target ${found})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$")
+      list(APPEND compiled ${target})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    mondel_targets_in(${subdir} below)
+    list(APPEND compiled ${below})
+  endforeach()
+  set(${out} ${compiled} PARENT_SCOPE)
+endfunction()
+
+# mondel_reaches(target library out) : whether target links library, directly or through the
+# libraries it links.
+function(mondel_reaches target library out)
+  set(seen "")
+  set(pending ${target})
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current STREQUAL library)
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(links ${current} LINK_LIBRARIES)
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    foreach(link ${links} ${interface})
+      if(link AND NOT link MATCHES "^\\$<")
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
 endfunction()
