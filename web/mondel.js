@@ -7,7 +7,8 @@
   const params = new URLSearchParams(location.search);
   const form = document.getElementById("form");
   const canvas = document.getElementById("picture");
-  const context = canvas.getContext("2d");
+  // Low latency: a new picture goes to the screen without waiting for the page's next frame.
+  const context = canvas.getContext("2d", { desynchronized: true });
   const zoom = document.getElementById("zoom");
   const chart = document.getElementById("chart");
   const explanation = document.getElementById("explanation");
