@@ -7,7 +7,7 @@ set -uo pipefail
 source "$(dirname "$0")/scripts/lib.sh"
 source "$MONDEL_ROOT/scripts/sanitizers.sh"
 
-echo "The whole run takes about 16 minutes on a 2-core machine (7 on 7 cores), package"
+echo "The whole run takes about 16 minutes on a 2-core machine (about 5 on 13 cores), package"
 echo "installs aside; most of it is the four builds (native, WebAssembly, Windows, sanitizer)."
 ensure_packages "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
     "${WINE_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${SANITIZER_PACKAGES[@]}" || exit 1
