@@ -2,59 +2,10 @@
 
 #include "platform/gui/Canvas.h"
 #include "platform/gui/SystemColors.h"
+#include "platform/gui/TextWrap.h"
 
 #include <algorithm>
-#include <string_view>
 #include <vector>
-
-namespace {
-
-void AddWrapped(const TCanvas& C, std::string_view Paragraph, int Width,
-                std::vector<std::string>& Lines)
-{
-    std::string Line;
-    std::size_t At = 0;
-    while (At <= Paragraph.size()) {
-        std::size_t End = Paragraph.find(' ', At);
-        if (End == std::string_view::npos)
-            End = Paragraph.size();
-        const std::string_view Word = Paragraph.substr(At, End - At);
-        const std::string Joined =
-            Line.empty() ? std::string(Word) : Line + ' ' + std::string(Word);
-        if (!Line.empty() && C.TextWidth(Joined) > Width) {
-            Lines.push_back(Line);
-            Line = std::string(Word);
-        } else {
-            Line = Joined;
-        }
-        At = End + 1;
-    }
-    Lines.push_back(Line);
-}
-
-// The caption's lines: broken at line breaks and, with WordWrap, between words that would
-// run past Width (a word wider than Width keeps a line of its own).
-std::vector<std::string> LinesOf(const TCanvas& C, const std::string& Text, int Width, bool Wrap)
-{
-    std::vector<std::string> Lines;
-    std::size_t At = 0;
-    while (true) {
-        const std::size_t End = Text.find('\n', At);
-        std::string_view Paragraph(Text.data() + At,
-                                   (End == std::string::npos ? Text.size() : End) - At);
-        if (!Paragraph.empty() && Paragraph.back() == '\r')
-            Paragraph.remove_suffix(1);
-        if (Wrap)
-            AddWrapped(C, Paragraph, Width, Lines);
-        else
-            Lines.emplace_back(Paragraph);
-        if (End == std::string::npos)
-            return Lines;
-        At = End + 1;
-    }
-}
-
-} // namespace
 
 void TUrlLabCore::SetClientSize(int Width, int Height)
 {
@@ -67,7 +18,7 @@ TPoint TUrlLabCore::CaptionExtent() const
     TCanvas& C = FMeasure.Canvas();
     C.Font = FFont;
     const int W = ClientWidth();
-    const std::vector<std::string> Lines = LinesOf(C, FCaption, W, FWordWrap);
+    const std::vector<std::string> Lines = WrapText(C, FCaption, W, FWordWrap);
     int Widest = 0;
     for (const std::string& Line : Lines)
         Widest = std::max(Widest, C.TextWidth(Line));
@@ -86,7 +37,7 @@ void TUrlLabCore::RenderInto(TBitmap& Bmp) const
     C.Font.Color = ReadableOn(FFont.Color, FColor, ReadableOn(clHotLight, FColor, clBtnText));
     C.Brush.Style = bsClear;
     int Y = 0;
-    for (const std::string& Line : LinesOf(C, FCaption, W, FWordWrap)) {
+    for (const std::string& Line : WrapText(C, FCaption, W, FWordWrap)) {
         const int TW = C.TextWidth(Line);
         const int X = FAlignment == taRightJustify ? W - TW
                       : FAlignment == taCenter     ? (W - TW) / 2

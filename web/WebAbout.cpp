@@ -5,9 +5,9 @@
 #include "components/UrlLabCore.h"
 #include "localization/Lexicor2000.h"
 #include "platform/gui/Canvas.h"
+#include "platform/gui/TextWrap.h"
 #include "web/WebLayout.h"
 #include "web/WebPaint.h"
-#include "web/WebText.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ enum class TAlign { Left, Centre, Right };
 void Label(TCanvas& C, const TRect& Bounds, const std::string& Text, TAlign Align, bool Wrap)
 {
     const TRect R = InAbout(Bounds);
-    const std::vector<std::string> Lines =
-        Wrap ? WrapText(C, Text, R.Width()) : std::vector<std::string>{Text};
+    const std::vector<std::string> Lines = WrapText(C, Text, R.Width(), Wrap);
     C.Brush.Style = bsClear;
     int Y = R.Top;
     for (const std::string& Line : Lines) {

@@ -1,7 +1,7 @@
 #include "web/WebPaint.h"
 
 #include "platform/gui/Canvas.h"
-#include "web/WebText.h"
+#include "platform/gui/TextWrap.h"
 
 #include <algorithm>
 #include <vector>

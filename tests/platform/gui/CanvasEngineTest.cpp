@@ -2,11 +2,13 @@
 
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/TextEngine.h"
+#include "platform/gui/TextWrap.h"
 #include "tests/platform/gui/PixelTestUtil.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace PixelTest;
 
@@ -115,4 +117,27 @@ TEST_F(CanvasEngineText, PointSizesFollowTheEnginesResolution)
     F.SetSize(12);
     EXPECT_EQ(F.Height(), -20);
     EXPECT_EQ(F.Size(), 12);
+}
+
+// One pixel per character: a width of 7 holds "aaa bbb" but not "aaa bbb c".
+TEST_F(EngineFixture, WrapTextBreaksAtLineBreaksAndBetweenWords)
+{
+    using TLines = std::vector<std::string>;
+    const struct {
+        const char* Text;
+        bool Wrap;
+        TLines Lines;
+    } Cases[] = {
+        {"", true, {""}},
+        {"aaa bbb", true, {"aaa bbb"}},
+        {"aaa bbb c", true, {"aaa bbb", "c"}},
+        {"wordlongerthanseven x", true, {"wordlongerthanseven", "x"}},
+        {"a\nb\r\nc\rd", true, {"a", "b", "c", "d"}},
+        {"a\r\n\r\nb", true, {"a", "", "b"}},
+        {"aaa bbb ", true, {"aaa bbb"}}, // a trailing blank makes no line of its own
+        {"aaa bbb c\r\nd", false, {"aaa bbb c", "d"}},
+    };
+    TBitmap B(1, 1);
+    for (const auto& Case : Cases)
+        EXPECT_EQ(WrapText(B.Canvas(), Case.Text, 7, Case.Wrap), Case.Lines) << Case.Text;
 }
