@@ -3,8 +3,7 @@
 TWebZoom::TWebZoom()
 {
     SetClientSize(155, 35);
-    FFont.Name = "MS Sans Serif";
-    FFont.SetHeight(-13);
+    FFont = FontOf("MS Sans Serif", 13, clBlack);
     FMeasure.Canvas().Font = FFont;
     FLeftSpace = 65;
     FTextBoxWidth = 65;
