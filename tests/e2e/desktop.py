@@ -156,6 +156,24 @@ class Desktop:
                 raise TimeoutError(f"timed out waiting for {what}")
             time.sleep(interval)
 
+    def programs_report(self):
+        """How each program started here ended and what it wrote, for a failed case: one still
+        running is ended first."""
+        lines = []
+        for p in self.procs:
+            if p.poll() is None:
+                p.terminate()
+                state = "was still running"
+            else:
+                state = f"had exited with {p.returncode}"
+            try:
+                output = p.communicate(timeout=5)[0].decode(errors="replace").strip()
+            except subprocess.TimeoutExpired:
+                p.kill()
+                output = p.communicate()[0].decode(errors="replace").strip()
+            lines.append(f"{p.args[0]} {state}" + (":\n" + output if output else ", no output"))
+        return "\n".join(lines)
+
     def close(self):
         for p in self.procs + [self.wm, self.xvfb]:
             if p.poll() is None:

@@ -631,6 +631,7 @@ def main(argv):
                 print(f"screen kept in {keep}")
             except Exception:
                 pass
+            print(desk.programs_report())
             print(f"FAILED {case}: {e}")
             return 1
         except Skipped as e:
